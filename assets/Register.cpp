@@ -1,0 +1,7 @@
+#include "assets/Register.h"
+
+namespace assets {
+
+void RegisterAssets() {}
+
+}  // namespace assets

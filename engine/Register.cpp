@@ -1,0 +1,14 @@
+#include "engine/Register.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+void RegisterEngine() {
+    Reflect<Component>("Component", "engine.Component");
+    Reflect<Transform>("Transform", "engine.Transform").Base<Component>();
+    Reflect<Behaviour>("Behaviour", "engine.Behaviour").Base<Component>();
+}
+
+}  // namespace engine

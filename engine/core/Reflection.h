@@ -1,0 +1,236 @@
+#pragma once
+// The one reflection registry: per type its short and full name, base type, fields and
+// methods callable by name. Declared next to each class with a Register function:
+//
+//   engine::Reflect<ScoreManager>("ScoreManager").Base<engine::Behaviour>()
+//       .Field("score", &ScoreManager::score).Method("Reset", &ScoreManager::Reset);
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Enum.h"
+#include "engine/core/Object.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+
+enum class FieldKind { Bool, Int32, Int64, Float, Double, String, Enum, IntList, FloatList, StringList, Other };
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind = FieldKind::Other;
+    std::type_index type = typeid(void);
+    // The field's address inside an object of the declaring type.
+    std::function<void*(void*)> address;
+    const std::vector<EnumEntry>* enumEntries = nullptr;  // Enum fields
+    std::size_t enumSize = 0;
+
+    // Scalar kinds (and enums, as their number) read and written as Values.
+    Value Get(const void* self) const;
+    void Set(void* self, const Value& value) const;
+    template <typename F>
+    F& Ref(void* self) const {
+        return *static_cast<F*>(address(self));
+    }
+};
+
+struct MethodInfo {
+    std::string name;
+    int arity = 0;
+    bool isStatic = false;
+    std::vector<std::type_index> parameters;
+    // `self` is a pointer to the declaring type (ignored for static methods).
+    std::function<Value(void* self, const ValueList& args)> invoke;
+};
+
+struct TypeInfo {
+    std::string name;      // short name: "ScoreManager"
+    std::string fullName;  // with namespace where the game has one
+    std::type_index type = typeid(void);
+    const TypeInfo* base = nullptr;
+    std::vector<FieldInfo> fields;    // in declaration order
+    std::vector<MethodInfo> methods;
+    // Casts an engine object to this type, or nullptr (types that are not objects: always null).
+    std::function<void*(Object*)> fromObject;
+    std::function<std::shared_ptr<void>()> create;  // default-constructible types
+
+    // Searches this type, then its bases. arity -1 matches any.
+    const FieldInfo* FindField(std::string_view field) const;
+    const MethodInfo* FindMethod(std::string_view method, int arity = -1) const;
+    // The type (this or a base) that declares the method.
+    const TypeInfo* DeclaringType(std::string_view method, int arity = -1) const;
+    // Fields of the bases first, then this type's own.
+    std::vector<const FieldInfo*> AllFields() const;
+    bool IsA(const TypeInfo& other) const;
+};
+
+class Reflection {
+public:
+    static TypeInfo& Add(std::type_index type, std::string name, std::string fullName);
+    static const TypeInfo* Find(std::type_index type);
+    // By short or full name.
+    static const TypeInfo* FindByName(std::string_view name);
+    template <typename T>
+    static const TypeInfo* Of() {
+        return Find(typeid(T));
+    }
+    // The registered type of an object's most derived class, or its nearest registered base.
+    static const TypeInfo* OfObject(const Object& obj);
+    static std::vector<const TypeInfo*> All();
+
+    // Calls a method by name on an object. Answers false when no such method exists.
+    static bool Invoke(Object& obj, std::string_view method, const ValueList& args, Value* result = nullptr);
+};
+
+namespace detail {
+
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <typename F>
+constexpr FieldKind KindOf() {
+    if constexpr (std::is_same_v<F, bool>) return FieldKind::Bool;
+    else if constexpr (std::is_enum_v<F>) return FieldKind::Enum;
+    else if constexpr (std::is_integral_v<F> && sizeof(F) <= 4) return FieldKind::Int32;
+    else if constexpr (std::is_integral_v<F>) return FieldKind::Int64;
+    else if constexpr (std::is_same_v<F, float>) return FieldKind::Float;
+    else if constexpr (std::is_same_v<F, double>) return FieldKind::Double;
+    else if constexpr (std::is_same_v<F, std::string>) return FieldKind::String;
+    else if constexpr (std::is_same_v<F, std::vector<int>>) return FieldKind::IntList;
+    else if constexpr (std::is_same_v<F, std::vector<float>>) return FieldKind::FloatList;
+    else if constexpr (std::is_same_v<F, std::vector<std::string>>) return FieldKind::StringList;
+    else return FieldKind::Other;
+}
+
+template <typename P>
+std::decay_t<P> FromValue(const Value& v) {
+    using D = std::decay_t<P>;
+    if constexpr (std::is_same_v<D, Value>) return v;
+    else if constexpr (std::is_same_v<D, bool>) return v.AsBool();
+    else if constexpr (std::is_enum_v<D>) {
+        if constexpr (NamedEnum<D>) {
+            if (v.IsString()) {
+                if (auto e = EnumTryParse<D>(v.AsString())) return *e;
+                throw std::invalid_argument("no such member: " + v.AsString());
+            }
+        }
+        return static_cast<D>(v.AsInt());
+    } else if constexpr (std::is_integral_v<D>) return static_cast<D>(v.AsInt());
+    else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(v.AsDouble());
+    else if constexpr (std::is_same_v<D, std::string>) return v.AsString();
+    else static_assert(sizeof(D) == 0, "parameter type not callable by name");
+}
+
+template <typename R>
+Value ToValue(R&& r) {
+    using D = std::decay_t<R>;
+    if constexpr (std::is_same_v<D, Value>) return r;
+    else if constexpr (std::is_same_v<D, bool>) return Value(r);
+    else if constexpr (std::is_enum_v<D>) return Value(static_cast<std::int64_t>(r));
+    else if constexpr (std::is_integral_v<D>) return Value(static_cast<std::int64_t>(r));
+    else if constexpr (std::is_floating_point_v<D>) return Value(static_cast<double>(r));
+    else if constexpr (std::is_convertible_v<D, std::string>) return Value(std::string(r));
+    else return Value();
+}
+
+template <typename Fn, typename Tuple, std::size_t... I>
+Value CallWith(Fn&& fn, const ValueList& args, std::index_sequence<I...>) {
+    using R = decltype(fn(FromValue<std::tuple_element_t<I, Tuple>>(args[I])...));
+    if constexpr (std::is_void_v<R>) {
+        fn(FromValue<std::tuple_element_t<I, Tuple>>(args[I])...);
+        return Value();
+    } else {
+        return ToValue(fn(FromValue<std::tuple_element_t<I, Tuple>>(args[I])...));
+    }
+}
+
+}  // namespace detail
+
+template <typename T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <typename B>
+    TypeBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        info_.base = Reflection::Of<B>();
+        return *this;
+    }
+
+    template <typename F>
+    TypeBuilder& Field(std::string name, F T::*member) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = detail::KindOf<F>();
+        f.type = typeid(F);
+        f.address = [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); };
+        if constexpr (std::is_enum_v<F>) {
+            f.enumSize = sizeof(F);
+            if constexpr (NamedEnum<F>) f.enumEntries = &EnumEntries<F>();
+        }
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    template <typename R, typename... P>
+    TypeBuilder& Method(std::string name, R (T::*fn)(P...)) {
+        return AddMethod<P...>(std::move(name), false, [fn](void* self, auto&&... a) {
+            return (static_cast<T*>(self)->*fn)(std::forward<decltype(a)>(a)...);
+        });
+    }
+    template <typename R, typename... P>
+    TypeBuilder& Method(std::string name, R (T::*fn)(P...) const) {
+        return AddMethod<P...>(std::move(name), false, [fn](void* self, auto&&... a) {
+            return (static_cast<const T*>(self)->*fn)(std::forward<decltype(a)>(a)...);
+        });
+    }
+    template <typename R, typename... P>
+    TypeBuilder& StaticMethod(std::string name, R (*fn)(P...)) {
+        return AddMethod<P...>(std::move(name), true,
+                               [fn](void*, auto&&... a) { return fn(std::forward<decltype(a)>(a)...); });
+    }
+
+private:
+    template <typename... P, typename Fn>
+    TypeBuilder& AddMethod(std::string name, bool isStatic, Fn fn) {
+        MethodInfo m;
+        m.name = std::move(name);
+        m.arity = sizeof...(P);
+        m.isStatic = isStatic;
+        m.parameters = {std::type_index(typeid(std::decay_t<P>))...};
+        m.invoke = [fn](void* self, const ValueList& args) -> Value {
+            if (args.size() != sizeof...(P)) throw std::invalid_argument("wrong number of arguments");
+            auto bound = [&](auto&&... a) { return fn(self, std::forward<decltype(a)>(a)...); };
+            return detail::CallWith<decltype(bound), std::tuple<P...>>(bound, args,
+                                                                       std::index_sequence_for<P...>{});
+        };
+        info_.methods.push_back(std::move(m));
+        return *this;
+    }
+
+    TypeInfo& info_;
+};
+
+template <typename T>
+TypeBuilder<T> Reflect(std::string name, std::string fullName = {}) {
+    TypeInfo& info = Reflection::Add(typeid(T), name, fullName.empty() ? name : fullName);
+    if constexpr (std::is_base_of_v<Object, T>) {
+        info.fromObject = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
+    } else {
+        info.fromObject = [](Object*) -> void* { return nullptr; };
+    }
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        info.create = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+    }
+    return TypeBuilder<T>(info);
+}
+
+}  // namespace engine

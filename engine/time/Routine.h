@@ -1,0 +1,174 @@
+#pragma once
+// Routines: C++20 coroutines returned by member functions of a Behaviour and started with
+// StartRoutine. The first segment runs at once, inside the StartRoutine call; each co_await
+// names what the routine waits for:
+//
+//   Routine Fade() {
+//       co_await WaitForSeconds(0.25f);      // scaled time (frozen at time scale 0)
+//       co_await WaitForSecondsRealtime(1);  // real time
+//       co_await NextFrame();                // the next frame's routine pass
+//       co_await WaitUntil([&] { return ready; });
+//       co_await WaitForEndOfFrame();        // after this frame's render
+//       co_await Other();                    // a nested routine, run inline to its end
+//       co_await handle;                     // another running routine, to its end
+//   }
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+class Behaviour;
+
+struct RoutineStatus {
+    std::uint64_t id = 0;
+    bool done = false;
+};
+
+// Handle to a started routine; stays valid (and reads as finished) after it ends.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::shared_ptr<const RoutineStatus> s) : status_(std::move(s)) {}
+    bool valid() const { return static_cast<bool>(status_); }
+    bool IsRunning() const { return status_ && !status_->done; }
+    std::uint64_t id() const { return status_ ? status_->id : 0; }
+    explicit operator bool() const { return valid(); }
+    const std::shared_ptr<const RoutineStatus>& status() const { return status_; }
+
+private:
+    std::shared_ptr<const RoutineStatus> status_;
+};
+
+enum class WaitKind { None, NextFrame, ScaledUntil, RealUntil, Predicate, EndOfFrame, FixedUpdate, Child, Other };
+
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct Wait {
+        WaitKind kind = WaitKind::None;
+        double until = 0;
+        long long frame = 0;
+        std::function<bool()> predicate;
+        Handle child;
+        std::shared_ptr<const RoutineStatus> other;
+    };
+
+    struct promise_type {
+        Wait wait;
+        std::exception_ptr exception;
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { exception = std::current_exception(); }
+    };
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            handle_ = std::exchange(o.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Reset(); }
+
+    bool valid() const { return static_cast<bool>(handle_); }
+    Handle Release() { return std::exchange(handle_, {}); }
+
+    // Awaiting a routine runs it inline: it starts at once and the caller goes on when it ends.
+    bool await_ready() const noexcept { return !handle_; }
+    template <typename P>
+    void await_suspend(std::coroutine_handle<P> caller) {
+        auto& w = caller.promise().wait;
+        w = Wait{};
+        w.kind = WaitKind::Child;
+        w.child = Release();
+    }
+    void await_resume() const noexcept {}
+
+private:
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    Handle handle_;
+};
+
+namespace detail {
+struct WaitAwaiter {
+    Routine::Wait wait;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) { h.promise().wait = std::move(wait); }
+    void await_resume() const noexcept {}
+};
+double ScaledNow();
+double RealNow();
+long long FrameNow();
+}  // namespace detail
+
+inline detail::WaitAwaiter NextFrame() {
+    Routine::Wait w;
+    w.kind = WaitKind::NextFrame;
+    w.frame = detail::FrameNow();
+    return {std::move(w)};
+}
+inline detail::WaitAwaiter WaitForSeconds(double seconds) {
+    Routine::Wait w;
+    w.kind = WaitKind::ScaledUntil;
+    w.until = detail::ScaledNow() + seconds;
+    w.frame = detail::FrameNow();
+    return {std::move(w)};
+}
+inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
+    Routine::Wait w;
+    w.kind = WaitKind::RealUntil;
+    w.until = detail::RealNow() + seconds;
+    w.frame = detail::FrameNow();
+    return {std::move(w)};
+}
+inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
+    Routine::Wait w;
+    w.kind = WaitKind::Predicate;
+    w.predicate = std::move(condition);
+    w.frame = detail::FrameNow();
+    return {std::move(w)};
+}
+inline detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
+    return WaitUntil([c = std::move(condition)] { return !c(); });
+}
+inline detail::WaitAwaiter WaitForEndOfFrame() {
+    Routine::Wait w;
+    w.kind = WaitKind::EndOfFrame;
+    w.frame = detail::FrameNow();
+    return {std::move(w)};
+}
+inline detail::WaitAwaiter WaitForFixedUpdate() {
+    Routine::Wait w;
+    w.kind = WaitKind::FixedUpdate;
+    w.frame = detail::FrameNow();
+    return {std::move(w)};
+}
+// Waits until another started routine has ended.
+inline detail::WaitAwaiter operator co_await(const RoutineHandle& h) {
+    Routine::Wait w;
+    w.kind = WaitKind::Other;
+    w.other = h.status();
+    w.frame = detail::FrameNow();
+    return {std::move(w)};
+}
+// A routine that does nothing: a placeholder where a step has no wait.
+Routine EmptyRoutine();
+
+}  // namespace engine

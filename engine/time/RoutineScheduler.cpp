@@ -1,0 +1,161 @@
+#include "engine/time/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Routine EmptyRoutine() { co_return; }
+
+RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+
+RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine, std::string name) {
+    if (!routine.valid()) return {};
+    auto e = std::make_unique<Entry>();
+    e->status = std::make_shared<RoutineStatus>();
+    e->status->id = ++nextId_;
+    e->owner = &owner;
+    e->name = std::move(name);
+    e->stack.push_back(routine.Release());
+    Entry& ref = *e;
+    entries_.push_back(std::move(e));
+    RoutineHandle handle(ref.status);
+    ++depth_;
+    Run(ref);
+    --depth_;
+    Compact();
+    return handle;
+}
+
+void RoutineScheduler::Run(Entry& e) {
+    e.running = true;
+    while (!e.stack.empty() && !e.stopRequested) {
+        Routine::Handle top = e.stack.back();
+        top.resume();
+        auto& promise = top.promise();
+        if (promise.exception) {
+            try {
+                std::rethrow_exception(promise.exception);
+            } catch (const std::exception& ex) {
+                Log::Errorf("{} routine{}{} failed: {}", e.owner->TypeName(), e.name.empty() ? "" : " ",
+                            e.name, ex.what());
+            } catch (...) {
+                Log::Errorf("{} routine{}{} failed", e.owner->TypeName(), e.name.empty() ? "" : " ", e.name);
+            }
+            e.stopRequested = true;
+            break;
+        }
+        if (top.done()) {
+            top.destroy();
+            e.stack.pop_back();
+            continue;  // the caller goes on at once
+        }
+        if (promise.wait.kind == WaitKind::Child) {
+            Routine::Handle child = std::exchange(promise.wait.child, {});
+            promise.wait.kind = WaitKind::None;
+            if (child) e.stack.push_back(child);
+            continue;
+        }
+        break;  // waiting
+    }
+    e.running = false;
+    if (e.stack.empty() || e.stopRequested) Finish(e);
+}
+
+bool RoutineScheduler::Ready(const Entry& e, RoutinePhase phase) const {
+    if (e.finished || e.running || e.stopRequested || e.stack.empty()) return false;
+    const Routine::Wait& w = e.stack.back().promise().wait;
+    const long long frame = detail::FrameNow();
+    switch (w.kind) {
+        case WaitKind::EndOfFrame: return phase == RoutinePhase::EndOfFrame;
+        case WaitKind::FixedUpdate: return phase == RoutinePhase::FixedUpdate;
+        default: break;
+    }
+    if (phase != RoutinePhase::Update || frame <= w.frame) return false;
+    switch (w.kind) {
+        case WaitKind::ScaledUntil: return detail::ScaledNow() >= w.until - 1e-9;
+        case WaitKind::RealUntil: return detail::RealNow() >= w.until - 1e-9;
+        case WaitKind::Predicate: return !w.predicate || w.predicate();
+        case WaitKind::Other: return !w.other || w.other->done;
+        default: return true;
+    }
+}
+
+void RoutineScheduler::Tick(RoutinePhase phase) {
+    ++depth_;
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Entry& e = *entries_[i];
+        bool ready = false;
+        try {
+            ready = Ready(e, phase);
+        } catch (const std::exception& ex) {
+            Log::Errorf("{} routine condition failed: {}", e.owner->TypeName(), ex.what());
+            RequestStop(e);
+        }
+        if (ready) Run(e);
+    }
+    --depth_;
+    Compact();
+}
+
+void RoutineScheduler::RequestStop(Entry& e) {
+    if (e.finished) return;
+    e.stopRequested = true;
+    if (!e.running) Finish(e);
+}
+
+void RoutineScheduler::Finish(Entry& e) {
+    if (e.finished) return;
+    e.finished = true;
+    e.status->done = true;
+    // Innermost first: each frame may still refer to its caller's locals.
+    while (!e.stack.empty()) {
+        e.stack.back().destroy();
+        e.stack.pop_back();
+    }
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    if (!handle) return;
+    for (auto& e : entries_)
+        if (e->status->id == handle.id()) RequestStop(*e);
+    Compact();
+}
+
+void RoutineScheduler::Stop(const Behaviour& owner, std::string_view name) {
+    for (auto& e : entries_)
+        if (e->owner == &owner && e->name == name) RequestStop(*e);
+    Compact();
+}
+
+void RoutineScheduler::StopAll(const Behaviour& owner) {
+    for (auto& e : entries_)
+        if (e->owner == &owner) RequestStop(*e);
+    Compact();
+}
+
+void RoutineScheduler::StopEverything() {
+    for (auto& e : entries_) RequestStop(*e);
+    Compact();
+}
+
+void RoutineScheduler::Compact() {
+    if (depth_ > 0) return;
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->finished && !e->running; });
+}
+
+std::size_t RoutineScheduler::RunningCount() const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const auto& e) { return !e->finished && !e->stopRequested; }));
+}
+
+std::size_t RoutineScheduler::RunningCount(const Behaviour& owner) const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
+        return e->owner == &owner && !e->finished && !e->stopRequested;
+    }));
+}
+
+}  // namespace engine

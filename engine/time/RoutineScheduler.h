@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/time/Routine.h"
+
+namespace engine {
+
+enum class RoutinePhase { FixedUpdate, Update, EndOfFrame };
+
+// Runs the routines of every behaviour; owned by the World.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Runs the first segment at once. `owner` must outlive the routine (the World stops a
+    // behaviour's routines when it is disabled by deactivation or destroyed).
+    RoutineHandle Start(Behaviour& owner, Routine routine, std::string name);
+    void Stop(const RoutineHandle& handle);
+    void Stop(const Behaviour& owner, std::string_view name);
+    void StopAll(const Behaviour& owner);
+    void StopEverything();
+    void Tick(RoutinePhase phase);
+    std::size_t RunningCount() const;
+    std::size_t RunningCount(const Behaviour& owner) const;
+
+private:
+    struct Entry {
+        std::shared_ptr<RoutineStatus> status;
+        Behaviour* owner = nullptr;
+        std::string name;
+        std::vector<Routine::Handle> stack;
+        bool running = false;
+        bool stopRequested = false;
+        bool finished = false;
+    };
+    void Run(Entry& e);
+    bool Ready(const Entry& e, RoutinePhase phase) const;
+    void RequestStop(Entry& e);
+    void Finish(Entry& e);
+    void Compact();
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::uint64_t nextId_ = 0;
+    int depth_ = 0;
+};
+
+}  // namespace engine
