@@ -1,0 +1,40 @@
+#pragma once
+// A world for tests: manual clock, headless back ends, in-memory preferences, a temporary
+// persistent data folder, and log capture.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class TestWorld {
+public:
+    TestWorld();
+    ~TestWorld();
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    World& world() { return *world_; }
+    ManualClock& clock() { return *clock_; }
+    LogCapture& log() { return *log_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    // Moves the clock by dt and runs a frame, n times.
+    void Step(int n = 1, double dt = 1.0 / 60.0);
+    // Steps until the condition holds (checked before each frame); false after maxFrames.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600, double dt = 1.0 / 60.0);
+    // Steps frames of dt until `seconds` of clock time have passed.
+    void StepSeconds(double seconds, double dt = 1.0 / 60.0);
+
+private:
+    std::shared_ptr<ManualClock> clock_;
+    std::unique_ptr<LogCapture> log_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<World> world_;
+};
+
+}  // namespace engine
