@@ -31,7 +31,7 @@ struct RoutineStatus {
 
 // Handle to a started routine; stays valid (and reads as finished) after it ends.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<const RoutineStatus> s) : status_(std::move(s)) {}
     bool valid() const { return static_cast<bool>(status_); }
@@ -40,14 +40,24 @@ public:
     explicit operator bool() const { return valid(); }
     const std::shared_ptr<const RoutineStatus>& status() const { return status_; }
 
-private:
+  private:
     std::shared_ptr<const RoutineStatus> status_;
 };
 
-enum class WaitKind { None, NextFrame, ScaledUntil, RealUntil, Predicate, EndOfFrame, FixedUpdate, Child, Other };
+enum class WaitKind {
+    None,
+    NextFrame,
+    ScaledUntil,
+    RealUntil,
+    Predicate,
+    EndOfFrame,
+    FixedUpdate,
+    Child,
+    Other
+};
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -98,7 +108,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -110,7 +120,9 @@ namespace detail {
 struct WaitAwaiter {
     Routine::Wait wait;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) { h.promise().wait = std::move(wait); }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+        h.promise().wait = std::move(wait);
+    }
     void await_resume() const noexcept {}
 };
 double ScaledNow();

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-Routine EmptyRoutine() { co_return; }
+Routine EmptyRoutine() {
+    co_return;
+}
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine, std::string name) {
     if (!routine.valid()) return {};
@@ -39,10 +43,11 @@ void RoutineScheduler::Run(Entry& e) {
             try {
                 std::rethrow_exception(promise.exception);
             } catch (const std::exception& ex) {
-                Log::Errorf("{} routine{}{} failed: {}", e.owner->TypeName(), e.name.empty() ? "" : " ",
-                            e.name, ex.what());
+                Log::Errorf("{} routine{}{} failed: {}", e.owner->TypeName(),
+                            e.name.empty() ? "" : " ", e.name, ex.what());
             } catch (...) {
-                Log::Errorf("{} routine{}{} failed", e.owner->TypeName(), e.name.empty() ? "" : " ", e.name);
+                Log::Errorf("{} routine{}{} failed", e.owner->TypeName(), e.name.empty() ? "" : " ",
+                            e.name);
             }
             e.stopRequested = true;
             break;
@@ -69,17 +74,25 @@ bool RoutineScheduler::Ready(const Entry& e, RoutinePhase phase) const {
     const Routine::Wait& w = e.stack.back().promise().wait;
     const long long frame = detail::FrameNow();
     switch (w.kind) {
-        case WaitKind::EndOfFrame: return phase == RoutinePhase::EndOfFrame;
-        case WaitKind::FixedUpdate: return phase == RoutinePhase::FixedUpdate;
-        default: break;
+        case WaitKind::EndOfFrame:
+            return phase == RoutinePhase::EndOfFrame;
+        case WaitKind::FixedUpdate:
+            return phase == RoutinePhase::FixedUpdate;
+        default:
+            break;
     }
     if (phase != RoutinePhase::Update || frame <= w.frame) return false;
     switch (w.kind) {
-        case WaitKind::ScaledUntil: return detail::ScaledNow() >= w.until - 1e-9;
-        case WaitKind::RealUntil: return detail::RealNow() >= w.until - 1e-9;
-        case WaitKind::Predicate: return !w.predicate || w.predicate();
-        case WaitKind::Other: return !w.other || w.other->done;
-        default: return true;
+        case WaitKind::ScaledUntil:
+            return detail::ScaledNow() >= w.until - 1e-9;
+        case WaitKind::RealUntil:
+            return detail::RealNow() >= w.until - 1e-9;
+        case WaitKind::Predicate:
+            return !w.predicate || w.predicate();
+        case WaitKind::Other:
+            return !w.other || w.other->done;
+        default:
+            return true;
     }
 }
 
@@ -138,24 +151,27 @@ void RoutineScheduler::StopAll(const Behaviour& owner) {
 }
 
 void RoutineScheduler::StopEverything() {
-    for (auto& e : entries_) RequestStop(*e);
+    for (auto& e : entries_)
+        RequestStop(*e);
     Compact();
 }
 
 void RoutineScheduler::Compact() {
     if (depth_ > 0) return;
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->finished && !e->running; });
+    std::erase_if(entries_,
+                  [](const std::unique_ptr<Entry>& e) { return e->finished && !e->running; });
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                  [](const auto& e) { return !e->finished && !e->stopRequested; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [](const auto& e) { return !e->finished && !e->stopRequested; }));
 }
 
 std::size_t RoutineScheduler::RunningCount(const Behaviour& owner) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return e->owner == &owner && !e->finished && !e->stopRequested;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(),
+        [&](const auto& e) { return e->owner == &owner && !e->finished && !e->stopRequested; }));
 }
 
 }  // namespace engine

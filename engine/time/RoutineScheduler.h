@@ -12,7 +12,7 @@ enum class RoutinePhase { FixedUpdate, Update, EndOfFrame };
 
 // Runs the routines of every behaviour; owned by the World.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -29,7 +29,7 @@ public:
     std::size_t RunningCount() const;
     std::size_t RunningCount(const Behaviour& owner) const;
 
-private:
+  private:
     struct Entry {
         std::shared_ptr<RoutineStatus> status;
         Behaviour* owner = nullptr;
