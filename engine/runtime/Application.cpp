@@ -23,19 +23,45 @@ Settings& S() {
 }
 }  // namespace
 
-int Application::targetFrameRate() { return S().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
-bool Application::runInBackground() { return S().runInBackground; }
-void Application::SetRunInBackground(bool run) { S().runInBackground = run; }
-int Application::sleepTimeout() { return S().sleepTimeout; }
-void Application::SetSleepTimeout(int value) { S().sleepTimeout = value; }
-bool Application::isFocused() { return S().focused; }
-bool Application::isHeadless() { return S().headless; }
-std::string Application::persistentDataPath() { return Paths::PersistentDataPath().string(); }
-std::string Application::version() { return "1.0.0"; }
-std::string Application::platform() { return "Linux"; }
-void Application::Quit() { S().quit = true; }
-bool Application::quitRequested() { return S().quit; }
+int Application::targetFrameRate() {
+    return S().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    S().targetFrameRate = fps;
+}
+bool Application::runInBackground() {
+    return S().runInBackground;
+}
+void Application::SetRunInBackground(bool run) {
+    S().runInBackground = run;
+}
+int Application::sleepTimeout() {
+    return S().sleepTimeout;
+}
+void Application::SetSleepTimeout(int value) {
+    S().sleepTimeout = value;
+}
+bool Application::isFocused() {
+    return S().focused;
+}
+bool Application::isHeadless() {
+    return S().headless;
+}
+std::string Application::persistentDataPath() {
+    return Paths::PersistentDataPath().string();
+}
+std::string Application::version() {
+    return "1.0.0";
+}
+std::string Application::platform() {
+    return "Linux";
+}
+void Application::Quit() {
+    S().quit = true;
+}
+bool Application::quitRequested() {
+    return S().quit;
+}
 
 void Application::Pause(World& world, bool paused) {
     S().focused = !paused;
@@ -43,7 +69,9 @@ void Application::Pause(World& world, bool paused) {
     world.SendApplicationPause(paused);
 }
 
-void Application::ResetSettings() { S() = Settings{}; }
+void Application::ResetSettings() {
+    S() = Settings{};
+}
 
 int Application::Run(World& world, const RunOptions& options, FrameBackend* backend) {
     S().headless = backend == nullptr;

@@ -10,7 +10,7 @@ namespace engine {
 
 // A window back end: polls events before each frame and presents after it.
 class FrameBackend {
-public:
+  public:
     virtual ~FrameBackend() = default;
     // Handles pending events; answers false when the user asked to close.
     virtual bool PollEvents(World& world) = 0;
@@ -24,7 +24,7 @@ struct RunOptions {
 };
 
 class Application {
-public:
+  public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
     static bool runInBackground();

@@ -27,8 +27,10 @@ fs::path DefaultResourceRoot() {
 
 fs::path DefaultDataPath() {
     if (const char* env = std::getenv("TAVIMOR_DATA"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "tavimor";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/tavimor";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "tavimor";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/tavimor";
     return fs::temp_directory_path() / "tavimor";
 }
 

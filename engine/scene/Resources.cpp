@@ -17,7 +17,7 @@ std::map<std::string, TemplateBuilder, std::less<>>& Templates() {
 
 // Prototypes live as long as their world.
 class PrototypeCache final : public WorldService {
-public:
+  public:
     explicit PrototypeCache(World&) {}
     std::map<std::string, Ref<GameObject>, std::less<>> prototypes;
 };
@@ -48,11 +48,14 @@ void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
     Templates()[std::move(path)] = std::move(builder);
 }
 
-bool Resources::HasTemplate(std::string_view path) { return Templates().find(path) != Templates().end(); }
+bool Resources::HasTemplate(std::string_view path) {
+    return Templates().find(path) != Templates().end();
+}
 
 std::vector<std::string> Resources::TemplatePaths() {
     std::vector<std::string> out;
-    for (const auto& [path, builder] : Templates()) out.push_back(path);
+    for (const auto& [path, builder] : Templates())
+        out.push_back(path);
     return out;
 }
 
@@ -74,7 +77,8 @@ GameObject* Resources::Load(std::string_view path) {
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-    static constexpr std::string_view kExtensions[] = {".txt", ".csv", ".tsv", ".json", ".xml", ".bytes", ""};
+    static constexpr std::string_view kExtensions[] = {".txt", ".csv",   ".tsv", ".json",
+                                                       ".xml", ".bytes", ""};
     if (!Paths::Resource(path)) return std::nullopt;
     for (std::string_view ext : kExtensions) {
         const std::string candidate = std::string(path) + std::string(ext);
@@ -85,7 +89,8 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 }
 
 bool Resources::TextExists(std::string_view path) {
-    static constexpr std::string_view kExtensions[] = {".txt", ".csv", ".tsv", ".json", ".xml", ".bytes", ""};
+    static constexpr std::string_view kExtensions[] = {".txt", ".csv",   ".tsv", ".json",
+                                                       ".xml", ".bytes", ""};
     for (std::string_view ext : kExtensions) {
         auto full = Paths::Resource(std::string(path) + std::string(ext));
         if (full && Files::Exists(*full)) return true;
@@ -106,7 +111,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
     const std::string& path = original.templatePath();
     auto it = Templates().find(path);
     if (path.empty() || it == Templates().end()) {
-        Log::Errorf("Instantiate: '{}' was not made from a template and cannot be copied", original.name());
+        Log::Errorf("Instantiate: '{}' was not made from a template and cannot be copied",
+                    original.name());
         return nullptr;
     }
     World& world = World::Current();
@@ -124,8 +130,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
     return clone.anchor()->alive ? &clone : nullptr;
 }
 
-GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent) {
+GameObject* Instantiate(const GameObject& original, const Vector3& position,
+                        const Quaternion& rotation, Transform* parent) {
     World& world = World::Current();
     world.HoldLifecycle();
     GameObject* clone = Instantiate(original, parent, false);
@@ -147,12 +153,14 @@ Component* CorrespondingComponent(const Component& original, GameObject& cloneRo
         t = t->parent();
     }
     Transform* c = &cloneRoot.transform();
-    for (auto i = indices.rbegin(); i != indices.rend() && c; ++i) c = c->GetChild(*i);
+    for (auto i = indices.rbegin(); i != indices.rend() && c; ++i)
+        c = c->GetChild(*i);
     if (!c) return nullptr;
     const int index = original.gameObject().ComponentIndex(original);
     const auto& comps = c->gameObject().components();
-    return index >= 0 && static_cast<std::size_t>(index) < comps.size() ? comps[static_cast<std::size_t>(index)].get()
-                                                                          : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < comps.size()
+               ? comps[static_cast<std::size_t>(index)].get()
+               : nullptr;
 }
 }  // namespace detail
 

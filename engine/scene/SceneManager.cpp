@@ -24,7 +24,7 @@ Event<const std::string&>& LoadedEvent() {
 namespace detail {
 // Pending loads and the active scene of one world; loads advance at the end of each frame.
 class SceneLoader final : public WorldService {
-public:
+  public:
     explicit SceneLoader(World& w) : world_(w) {}
 
     void OnFrameEnd() override {
@@ -59,7 +59,8 @@ public:
         world_.ReleaseLifecycle();
         // Awake and OnEnable for every new object before any Start.
         for (GameObject* root : world_.Roots()) {
-            if (std::find(before.begin(), before.end(), root) == before.end()) world_.SyncTree(*root);
+            if (std::find(before.begin(), before.end(), root) == before.end())
+                world_.SyncTree(*root);
         }
         LoadedEvent().Invoke(name);
     }
@@ -72,23 +73,32 @@ public:
 }  // namespace detail
 
 namespace {
-detail::SceneLoader& Loader() { return World::Current().Service<detail::SceneLoader>(); }
+detail::SceneLoader& Loader() {
+    return World::Current().Service<detail::SceneLoader>();
+}
 
 }  // namespace
 
-void SceneManager::RegisterScene(std::string name, SceneBuilder builder) { Scenes()[std::move(name)] = std::move(builder); }
+void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
+    Scenes()[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::HasScene(std::string_view name) { return Scenes().find(name) != Scenes().end(); }
+bool SceneManager::HasScene(std::string_view name) {
+    return Scenes().find(name) != Scenes().end();
+}
 
 std::vector<std::string> SceneManager::SceneNames() {
     std::vector<std::string> out;
-    for (const auto& [name, b] : Scenes()) out.push_back(name);
+    for (const auto& [name, b] : Scenes())
+        out.push_back(name);
     return out;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     if (!HasScene(name)) {
-        Log::Errorf("Scene '{}' couldn't be loaded because it has not been added to the build settings", name);
+        Log::Errorf(
+            "Scene '{}' couldn't be loaded because it has not been added to the build settings",
+            name);
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
@@ -107,15 +117,21 @@ void SceneManager::LoadScene(std::string_view name) {
 
 bool SceneManager::LoadSceneImmediate(std::string_view name) {
     if (!HasScene(name)) {
-        Log::Errorf("Scene '{}' couldn't be loaded because it has not been added to the build settings", name);
+        Log::Errorf(
+            "Scene '{}' couldn't be loaded because it has not been added to the build settings",
+            name);
         return false;
     }
     Loader().Activate(std::string(name));
     return true;
 }
 
-Scene SceneManager::GetActiveScene() { return Scene{Loader().active_}; }
+Scene SceneManager::GetActiveScene() {
+    return Scene{Loader().active_};
+}
 
-Event<const std::string&>& SceneManager::sceneLoaded() { return LoadedEvent(); }
+Event<const std::string&>& SceneManager::sceneLoaded() {
+    return LoadedEvent();
+}
 
 }  // namespace engine

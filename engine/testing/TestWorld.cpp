@@ -21,7 +21,8 @@ fs::path MakeTempDir() {
 }
 }  // namespace
 
-TestWorld::TestWorld() : clock_(std::make_shared<ManualClock>()), log_(std::make_unique<LogCapture>()) {
+TestWorld::TestWorld()
+    : clock_(std::make_shared<ManualClock>()), log_(std::make_unique<LogCapture>()) {
     Time::Reset();
     Time::SetClock(clock_);
     dataDir_ = MakeTempDir();
@@ -56,7 +57,8 @@ bool TestWorld::StepUntil(const std::function<bool()>& condition, int maxFrames,
 
 void TestWorld::StepSeconds(double seconds, double dt) {
     const double end = clock_->Seconds() + seconds - 1e-9;
-    while (clock_->Seconds() < end) Step(1, dt);
+    while (clock_->Seconds() < end)
+        Step(1, dt);
 }
 
 }  // namespace engine

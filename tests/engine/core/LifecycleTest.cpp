@@ -17,7 +17,7 @@ void Note(const std::string& e) {
 }
 
 class Recorder : public Behaviour {
-public:
+  public:
     std::string label = "R";
     void Awake() override { Note(label + ".Awake"); }
     void OnEnable() override { Note(label + ".OnEnable"); }
@@ -31,7 +31,7 @@ public:
 };
 
 class Thrower : public Behaviour {
-public:
+  public:
     int updates = 0;
     void Update() override {
         ++updates;
@@ -40,13 +40,13 @@ public:
 };
 
 class Counter : public Behaviour {
-public:
+  public:
     int updates = 0;
     void Update() override { ++updates; }
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal = &events; }
     void TearDown() override { journal = nullptr; }
     std::vector<std::string> events;
@@ -62,8 +62,8 @@ TEST_F(LifecycleTest, OrderWithinOneObject) {
     go.SetActive(false);
     Object::Destroy(&go);
     tw.Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"R.Awake", "R.OnEnable", "R.Start", "R.Update", "R.Update",
-                                                "R.OnDisable", "R.OnDestroy"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"R.Awake", "R.OnEnable", "R.Start", "R.Update",
+                                                "R.Update", "R.OnDisable", "R.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, AwakeWaitsForFirstActivationOfAnObjectCreatedInactive) {
@@ -76,7 +76,8 @@ TEST_F(LifecycleTest, AwakeWaitsForFirstActivationOfAnObjectCreatedInactive) {
     EXPECT_EQ(events, (std::vector<std::string>{"R.Awake", "R.OnEnable"}));
     go.SetActive(false);
     go.SetActive(true);
-    EXPECT_EQ(events, (std::vector<std::string>{"R.Awake", "R.OnEnable", "R.OnDisable", "R.OnEnable"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"R.Awake", "R.OnEnable", "R.OnDisable", "R.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourStillAwakesButDoesNotStartOrUpdate) {
@@ -102,7 +103,8 @@ TEST_F(LifecycleTest, ChildrenFollowParentActivity) {
     EXPECT_TRUE(child.activeSelf());
     parent.SetActive(true);
     // The label is set after AddComponent has already run Awake and OnEnable.
-    EXPECT_EQ(events, (std::vector<std::string>{"R.Awake", "R.OnEnable", "C.OnDisable", "C.OnEnable"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"R.Awake", "R.OnEnable", "C.OnDisable", "C.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DeferredDestroyEmptiesRefsAtEndOfFrame) {
@@ -157,10 +159,12 @@ TEST_F(LifecycleTest, ComponentLookupsMatchDerivedTypesInPreOrder) {
     auto& a = tw.world().CreateGameObject("a", &root.transform());
     auto& a1 = tw.world().CreateGameObject("a1", &a.transform());
     auto& b = tw.world().CreateGameObject("b", &root.transform());
-    for (GameObject* g : {&b, &a1, &a, &root}) g->AddComponent<Recorder>().label = g->name();
+    for (GameObject* g : {&b, &a1, &a, &root})
+        g->AddComponent<Recorder>().label = g->name();
     b.SetActive(false);
     std::vector<std::string> order;
-    for (auto* r : root.GetComponentsInChildren<Recorder>(true)) order.push_back(r->label);
+    for (auto* r : root.GetComponentsInChildren<Recorder>(true))
+        order.push_back(r->label);
     EXPECT_EQ(order, (std::vector<std::string>{"root", "a", "a1", "b"}));
     EXPECT_EQ(root.GetComponentsInChildren<Recorder>(false).size(), 3u);
     EXPECT_NE(root.GetComponent<Behaviour>(), nullptr);

@@ -12,7 +12,7 @@ namespace sample {
 ENGINE_ENUM(Fruit, int, None = 0, Apple, Pear = 5, Plum)
 
 class Receiver : public Behaviour {
-public:
+  public:
     int hits = 0;
     std::string last;
     Fruit fruit = Fruit::None;
@@ -66,7 +66,8 @@ TEST(ReflectionTest, FieldsInOrderAndMethodsByName) {
     const TypeInfo* rec = Reflection::FindByName("Record");
     ASSERT_NE(rec, nullptr);
     std::vector<std::string> names;
-    for (auto* f : rec->AllFields()) names.push_back(f->name);
+    for (auto* f : rec->AllFields())
+        names.push_back(f->name);
     EXPECT_EQ(names, (std::vector<std::string>{"id", "weight", "name", "fruit"}));
     sample::Record r;
     rec->FindField("fruit")->Set(&r, Value("Apple"));

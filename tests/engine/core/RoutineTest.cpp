@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class Runner : public Behaviour {
-public:
+  public:
     std::vector<std::string> log;
 
     Routine Steps() {
@@ -61,7 +61,7 @@ public:
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     TestWorld tw;
     Runner& runner = tw.world().CreateGameObject("R").AddComponent<Runner>();
 };
@@ -131,8 +131,8 @@ TEST_F(RoutineTest, NestedRoutineRunsInlineAndAnotherCanBeAwaited) {
     EXPECT_EQ(runner.log, (std::vector<std::string>{"outer-start", "inner-start"}));
     tw.Step();
     // The waiter comes later in the same pass, so it goes on in the frame the other ends.
-    EXPECT_EQ(runner.log,
-              (std::vector<std::string>{"outer-start", "inner-start", "inner-end", "outer-end", "other done"}));
+    EXPECT_EQ(runner.log, (std::vector<std::string>{"outer-start", "inner-start", "inner-end",
+                                                    "outer-end", "other done"}));
 }
 
 TEST_F(RoutineTest, ThrowingRoutineIsLoggedAndStopped) {

@@ -48,7 +48,8 @@ TEST(TransformTest, SetParentKeepsWorldPoseOnlyWhenAsked) {
 }
 
 TEST(TransformTest, EulerRoundTripsTable) {
-    const Vector3 cases[] = {{0, 0, 0}, {0, 0, 45}, {0, 0, 270}, {30, 0, 0}, {0, 60, 0}, {10, 20, 30}};
+    const Vector3 cases[] = {{0, 0, 0},  {0, 0, 45}, {0, 0, 270},
+                             {30, 0, 0}, {0, 60, 0}, {10, 20, 30}};
     for (const auto& e : cases) {
         const Vector3 back = Quaternion::Euler(e).eulerAngles();
         ExpectNear(back, e);

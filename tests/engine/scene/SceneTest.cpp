@@ -21,7 +21,7 @@ void Note(const std::string& e) {
 }
 
 class Tracker : public Behaviour {
-public:
+  public:
     std::string label;
     void Awake() override { Note(label + ".Awake"); }
     void OnEnable() override { Note(label + ".OnEnable"); }
@@ -29,7 +29,7 @@ public:
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         journal = &events;
         SceneManager::RegisterScene("Scene_A", [] {
@@ -38,7 +38,8 @@ protected:
                 go.AddComponent<Tracker>().label = name;
             }
         });
-        SceneManager::RegisterScene("Scene_B", [] { GameObject::Create("b").AddComponent<Tracker>().label = "b"; });
+        SceneManager::RegisterScene(
+            "Scene_B", [] { GameObject::Create("b").AddComponent<Tracker>().label = "b"; });
         Resources::RegisterTemplate("Game/Test/Crate", [](GameObject& root) {
             root.AddComponent<Tracker>().label = "crate";
             auto& lid = root.world().CreateGameObject("Lid", &root.transform());
@@ -53,7 +54,8 @@ protected:
 
 TEST_F(SceneTest, EveryAwakeAndOnEnableOfASceneComeBeforeAnyStart) {
     ASSERT_TRUE(SceneManager::LoadSceneImmediate("Scene_A"));
-    EXPECT_EQ(events, (std::vector<std::string>{"one.Awake", "one.OnEnable", "two.Awake", "two.OnEnable"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"one.Awake", "one.OnEnable", "two.Awake", "two.OnEnable"}));
     tw.Step();
     EXPECT_EQ(events.size(), 6u);
     EXPECT_EQ(events[4], "one.Start");
@@ -101,7 +103,8 @@ TEST_F(SceneTest, TemplatesInstantiateAsClonesWithAwakeInTreeOrder) {
     EXPECT_EQ(clone->name(), "Crate(Clone)");
     EXPECT_EQ(clone->transform().parent(), &holder.transform());
     EXPECT_NEAR(clone->transform().Find("Lid")->position().x, 5.0f, 1e-5f);
-    EXPECT_EQ(events, (std::vector<std::string>{"crate.Awake", "crate.OnEnable", "lid.Awake", "lid.OnEnable"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"crate.Awake", "crate.OnEnable", "lid.Awake",
+                                                "lid.OnEnable"}));
     EXPECT_EQ(Instantiate(*clone)->name(), "Crate(Clone)(Clone)");
     auto* lid = Instantiate(*proto->transform().Find("Lid")->gameObject().GetComponent<Tracker>());
     ASSERT_NE(lid, nullptr);
