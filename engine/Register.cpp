@@ -1,5 +1,6 @@
 #include "engine/Register.h"
 
+#include "engine/audio/AudioRegistration.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/RenderRegistration.h"
@@ -11,6 +12,7 @@ void RegisterEngine() {
     Reflect<Transform>("Transform", "engine.Transform").Base<Component>();
     Reflect<Behaviour>("Behaviour", "engine.Behaviour").Base<Component>();
     RegisterRenderModel();
+    RegisterAudio();
 }
 
 }  // namespace engine
