@@ -191,6 +191,15 @@ bool PreferenceStore::Save() {
 
 bool PreferenceStore::WritePending() {
     if (clearAll_ && !Exec("DELETE FROM prefs")) return false;
+    // Every row binds all its parameters; the keys bound last are let go after the loop.
+    struct Unbind {
+        sqlite3_stmt* a;
+        sqlite3_stmt* b;
+        ~Unbind() {
+            sqlite3_clear_bindings(a);
+            sqlite3_clear_bindings(b);
+        }
+    } unbind{upsert_.get(), remove_.get()};
     for (const auto& [key, value] : pending_) {
         sqlite3_stmt* s = value ? upsert_.get() : remove_.get();
         BindText(s, 1, key);
@@ -200,7 +209,6 @@ bool PreferenceStore::WritePending() {
         }
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
         if (rc != SQLITE_DONE) {
             LogFailure("Cannot write preferences");
             return false;
