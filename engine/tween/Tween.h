@@ -7,8 +7,8 @@
 //   SetUnscaled(true). A frame with a zero delta (time scale 0 for a scaled tween) does not
 //   touch the tween at all: no value is written, no callback runs.
 // - Tweens run in creation order, so when two write the same property the newer one wins.
-// - Tweens made inside a tween callback join from the next frame; kills inside callbacks take
-//   effect at once.
+// - A tween made during Update first advances in that frame's tween step; one made inside a
+//   tween callback joins from the next frame. Kills inside callbacks take effect at once.
 // - A tween with a target (the transform, sprite renderer or graphic it animates, or one set
 //   with SetTarget) dies quietly, with no callbacks, once the target is destroyed.
 // - OnComplete runs once, after the last loop (never for endless loops, unless completed by

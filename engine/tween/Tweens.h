@@ -6,6 +6,8 @@
 //   s.Append(Tweens::LocalMoveY(t, 0, 0.5f)).Append(Tweens::LocalMoveY(t, 5, 0.1f));
 //   Tweens::Kill(transform(), /*complete=*/true);
 //
+// The references answered are for setting a tween up within the call: once a tween has
+// ended the engine drops it. Keep a TweenHandle to refer to one later.
 // Targets: transform tweens target the Transform, colour tweens the object whose colour they
 // animate (a SpriteRenderer, a UI graphic); kill and pause by target match that exact object.
 // Colour tweens work on any component with `Color color() const` and `SetColor(const Color&)`.

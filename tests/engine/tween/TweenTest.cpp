@@ -125,11 +125,13 @@ TEST_F(TweenTest, SequenceRestartLoopsReplayFromTheStart) {
     s.Append(Tweens::MoveX(t, 1.0f, 0.5f).SetEase(Ease::Linear));
     s.Append(Tweens::MoveX(t, 3.0f, 0.5f).SetEase(Ease::Linear));
     s.SetLoops(2);
+    const TweenHandle handle(s);  // the reference is for the call; a handle may be kept
     Run(1.25);
     EXPECT_NEAR(t.position().x, 0.5f, 1e-3f);
+    EXPECT_TRUE(handle.IsActive());
     Run(1.0);
     EXPECT_FLOAT_EQ(t.position().x, 3.0f);
-    EXPECT_FALSE(s.IsActive());
+    EXPECT_FALSE(handle.IsActive());
 }
 
 TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZeroWhileScaledOnesStandStill) {
