@@ -1,6 +1,7 @@
 #include "cmd/GameRegistration.h"
 
 #include "engine/Register.h"
+#include "online/Register.h"
 
 namespace tavimor {
 
@@ -9,6 +10,7 @@ void RegisterAll() {
     if (done) return;
     done = true;
     engine::RegisterEngine();
+    online::RegisterOnline();
 }
 
 }  // namespace tavimor
