@@ -23,25 +23,37 @@ using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
     throw CryptoError(what + ": " + buf);
 }
 
+// Fetched once: an implicit fetch on every call costs more than encrypting a short text.
+const EVP_CIPHER* Fetched(const char* name) {
+    const EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, name, nullptr);
+    if (!cipher) Fail(std::string("cipher ") + name + " unavailable");
+    return cipher;
+}
+
 const EVP_CIPHER* AesCbc(std::size_t keySize) {
+    static const EVP_CIPHER* const aes128 = Fetched("AES-128-CBC");
+    static const EVP_CIPHER* const aes192 = Fetched("AES-192-CBC");
+    static const EVP_CIPHER* const aes256 = Fetched("AES-256-CBC");
     switch (keySize) {
         case 16:
-            return EVP_aes_128_cbc();
+            return aes128;
         case 24:
-            return EVP_aes_192_cbc();
+            return aes192;
         case 32:
-            return EVP_aes_256_cbc();
+            return aes256;
         default:
             throw CryptoError("AES key must be 16, 24 or 32 bytes, not " + std::to_string(keySize));
     }
 }
 
 const EVP_CIPHER* DesEdeCbc(std::size_t keySize) {
+    static const EVP_CIPHER* const twoKey = Fetched("DES-EDE-CBC");
+    static const EVP_CIPHER* const threeKey = Fetched("DES-EDE3-CBC");
     switch (keySize) {
         case 16:
-            return EVP_des_ede_cbc();
+            return twoKey;
         case 24:
-            return EVP_des_ede3_cbc();
+            return threeKey;
         default:
             throw CryptoError("Triple DES key must be 16 or 24 bytes, not " +
                               std::to_string(keySize));
@@ -53,9 +65,14 @@ Bytes Run(const EVP_CIPHER* cipher, std::size_t blockSize, ByteView key, ByteVie
     if (iv.size() != blockSize)
         throw CryptoError("IV must be " + std::to_string(blockSize) + " bytes, not " +
                           std::to_string(iv.size()));
-    Bytes data(input.begin(), input.end());
-    if (padding == CipherPadding::Zeros && encrypt && data.size() % blockSize != 0)
-        data.resize((data.size() / blockSize + 1) * blockSize, 0);
+    // Only zero padding needs a copy of the input; the other modes read it in place.
+    Bytes padded;
+    ByteView data = input;
+    if (padding == CipherPadding::Zeros && encrypt && input.size() % blockSize != 0) {
+        padded.assign(input.begin(), input.end());
+        padded.resize((input.size() / blockSize + 1) * blockSize, 0);
+        data = padded;
+    }
     if (padding != CipherPadding::Pkcs7 && data.size() % blockSize != 0)
         throw CryptoError("data is not a whole number of cipher blocks");
 

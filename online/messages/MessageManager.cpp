@@ -96,8 +96,12 @@ void MessageManager::SendMessageAsync(const RequestParams& request, const Respon
 
 std::string MessageManager::Envelope(std::string_view method, const std::string& p1,
                                      const std::string& p2) {
-    return R"({"serviceName":"TavimorGame","methodName":")" + std::string(method) +
-           R"(","parameters":[)" + p1 + "," + p2 + "]}";
+    constexpr std::string_view head = R"({"serviceName":"TavimorGame","methodName":")";
+    constexpr std::string_view middle = R"(","parameters":[)";
+    std::string out;
+    out.reserve(head.size() + method.size() + middle.size() + p1.size() + p2.size() + 3);
+    out.append(head).append(method).append(middle).append(p1).append(",").append(p2).append("]}");
+    return out;
 }
 
 std::string MessageManager::Encode(const RequestParams& data, bool encrypt, const std::string& key,
@@ -106,8 +110,9 @@ std::string MessageManager::Encode(const RequestParams& data, bool encrypt, cons
     const std::string object = data.ToJsonText();
     if (!encrypt) return Envelope("execute", JsonWriter::Quote(typeName), object);
     const Framework::Network::XAes aes(key, iv);
-    return Envelope("execute_encrypt", JsonWriter::Quote(aes.Encrypt(typeName)),
-                    JsonWriter::Quote(aes.Encrypt(object)));
+    // Base64 needs no escaping inside a JSON string.
+    const auto quoted = [](std::string text) { return "\"" + std::move(text) + "\""; };
+    return Envelope("execute_encrypt", quoted(aes.Encrypt(typeName)), quoted(aes.Encrypt(object)));
 }
 
 std::shared_ptr<ResponseParams> MessageManager::Decode(const std::string& result,

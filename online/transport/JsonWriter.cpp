@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -10,8 +11,26 @@
 namespace Framework::Network {
 namespace {
 
+template <typename T>
+void AppendInteger(T value, std::string& out) {
+    char buf[24];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    out.append(buf, end);
+}
+
+bool IsPlain(char c) {
+    return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\' && c != '<';
+}
+
 void AppendUnit(std::string& out, std::uint32_t unit) {
-    out += fmt::format("\\u{:04X}", unit);
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const char escape[6] = {'\\',
+                            'u',
+                            kDigits[(unit >> 12) & 0xF],
+                            kDigits[(unit >> 8) & 0xF],
+                            kDigits[(unit >> 4) & 0xF],
+                            kDigits[unit & 0xF]};
+    out.append(escape, sizeof escape);
 }
 
 }  // namespace
@@ -19,38 +38,56 @@ void AppendUnit(std::string& out, std::uint32_t unit) {
 std::string JsonWriter::Quote(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size() + 2);
+    AppendQuoted(utf8, out);
+    return out;
+}
+
+void JsonWriter::AppendQuoted(std::string_view utf8, std::string& out) {
     out.push_back('"');
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const char32_t cp = Utf8::Next(utf8, i);
-        switch (cp) {
+        // Runs of printable ASCII go out as they are.
+        std::size_t run = i;
+        while (run < utf8.size() && IsPlain(utf8[run]))
+            ++run;
+        out.append(utf8.data() + i, run - i);
+        i = run;
+        if (i == utf8.size()) break;
+        const char c = utf8[i];
+        switch (c) {
             case '"':
                 out += "\\\"";
+                ++i;
                 continue;
             case '\\':
                 out += "\\\\";
+                ++i;
                 continue;
             case '\b':
                 out += "\\b";
+                ++i;
                 continue;
             case '\t':
                 out += "\\t";
+                ++i;
                 continue;
             case '\n':
                 out += "\\n";
+                ++i;
                 continue;
             case '\f':
                 out += "\\f";
+                ++i;
                 continue;
             case '\r':
                 out += "\\r";
+                ++i;
                 continue;
             default:
                 break;
         }
-        if (cp >= 0x20 && cp <= 0x7E && cp != '<') {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp > 0xFFFF) {
+        const char32_t cp = Utf8::Next(utf8, i);
+        if (cp > 0xFFFF) {
             const std::uint32_t v = static_cast<std::uint32_t>(cp) - 0x10000;
             AppendUnit(out, 0xD800 + (v >> 10));
             AppendUnit(out, 0xDC00 + (v & 0x3FF));
@@ -59,7 +96,6 @@ std::string JsonWriter::Quote(std::string_view utf8) {
         }
     }
     out.push_back('"');
-    return out;
 }
 
 std::string JsonWriter::Number(double value) {
@@ -70,6 +106,7 @@ std::string JsonWriter::Number(double value) {
 
 std::string JsonWriter::Compact(const nlohmann::ordered_json& value) {
     std::string out;
+    out.reserve(256);
     Write(value, out);
     return out;
 }
@@ -85,16 +122,16 @@ void JsonWriter::Write(const nlohmann::ordered_json& value, std::string& out) {
             out += value.get<bool>() ? "true" : "false";
             return;
         case Type::number_integer:
-            out += std::to_string(value.get<std::int64_t>());
+            AppendInteger(value.get<std::int64_t>(), out);
             return;
         case Type::number_unsigned:
-            out += std::to_string(value.get<std::uint64_t>());
+            AppendInteger(value.get<std::uint64_t>(), out);
             return;
         case Type::number_float:
             out += Number(value.get<double>());
             return;
         case Type::string:
-            out += Quote(value.get_ref<const std::string&>());
+            AppendQuoted(value.get_ref<const std::string&>(), out);
             return;
         case Type::binary:
             out += "null";
@@ -116,7 +153,7 @@ void JsonWriter::Write(const nlohmann::ordered_json& value, std::string& out) {
             for (const auto& [key, item] : value.items()) {
                 if (!first) out.push_back(',');
                 first = false;
-                out += Quote(key);
+                AppendQuoted(key, out);
                 out.push_back(':');
                 Write(item, out);
             }

@@ -18,6 +18,7 @@ class JsonWriter {
     static std::string Number(double value);
 
   private:
+    static void AppendQuoted(std::string_view utf8, std::string& out);
     static void Write(const nlohmann::ordered_json& value, std::string& out);
 };
 

@@ -8,7 +8,8 @@
 
 namespace Framework::Network {
 XAes::XAes(const std::string& key, const std::string& iv)
-    : key_(hex2Byte(str2Hex(key))), iv_(hex2Byte(str2Hex(iv))) {
+    // Through hex and back is the identity, so the key is simply the bytes of its text.
+    : key_(str2bytes(key)), iv_(str2bytes(iv)) {
     if (!engine::Aes::IsValidKeySize(key_.size()))
         throw std::invalid_argument("message cipher key must be 16, 24 or 32 bytes");
     if (iv_.size() != engine::Aes::kBlockSize)
@@ -17,7 +18,7 @@ XAes::XAes(const std::string& key, const std::string& iv)
 
 std::string XAes::Encrypt(const std::optional<std::string>& text) const {
     try {
-        const std::string plain = text.value_or("");
+        const std::string_view plain = text ? std::string_view(*text) : std::string_view();
         return engine::Base64::Encode(engine::Aes::CbcEncrypt(key_, iv_, engine::AsBytes(plain)));
     } catch (const std::exception&) {
         throw std::invalid_argument("text is not a valid string!(Encrypt)");
