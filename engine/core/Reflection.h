@@ -7,19 +7,35 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 
 namespace engine {
 
-enum class FieldKind { Bool, Int32, Int64, Float, Double, String, Enum, IntList, FloatList, StringList, Other };
+enum class FieldKind {
+    Bool,
+    Int32,
+    Int64,
+    Float,
+    Double,
+    String,
+    Enum,
+    IntList,
+    FloatList,
+    StringList,
+    Other
+};
 
 struct FieldInfo {
     std::string name;
@@ -44,8 +60,21 @@ struct MethodInfo {
     int arity = 0;
     bool isStatic = false;
     std::vector<std::type_index> parameters;
+    // Per parameter: its name table when it is a named enum, else null.
+    std::vector<const std::vector<EnumEntry>*> parameterEnums;
+    // Optional, for help texts (console commands): parameter names, a one-line description
+    // and a longer detail.
+    std::vector<std::string> parameterNames;
+    std::string description;
+    std::string detail;
     // `self` is a pointer to the declaring type (ignored for static methods).
     std::function<Value(void* self, const ValueList& args)> invoke;
+};
+
+struct ConstructorInfo {
+    std::vector<std::type_index> parameters;
+    // Throws when the arguments do not fit the parameters.
+    std::function<std::shared_ptr<void>(const ValueList& args)> create;
 };
 
 struct TypeInfo {
@@ -53,11 +82,14 @@ struct TypeInfo {
     std::string fullName;  // with namespace where the game has one
     std::type_index type = typeid(void);
     const TypeInfo* base = nullptr;
-    std::vector<FieldInfo> fields;    // in declaration order
+    // Turns a pointer to this type into a pointer to `base` (set with `base`).
+    std::function<void*(void*)> toBase;
+    std::vector<FieldInfo> fields;  // in declaration order
     std::vector<MethodInfo> methods;
     // Casts an engine object to this type, or nullptr (types that are not objects: always null).
     std::function<void*(Object*)> fromObject;
     std::function<std::shared_ptr<void>()> create;  // default-constructible types
+    std::vector<ConstructorInfo> constructors;      // those registered with Constructor<P...>()
 
     // Searches this type, then its bases. arity -1 matches any.
     const FieldInfo* FindField(std::string_view field) const;
@@ -70,7 +102,7 @@ struct TypeInfo {
 };
 
 class Reflection {
-public:
+  public:
     static TypeInfo& Add(std::type_index type, std::string name, std::string fullName);
     static const TypeInfo* Find(std::type_index type);
     // By short or full name.
@@ -82,9 +114,13 @@ public:
     // The registered type of an object's most derived class, or its nearest registered base.
     static const TypeInfo* OfObject(const Object& obj);
     static std::vector<const TypeInfo*> All();
+    // `p` points to a `from`; answers it as a pointer to `to`, or null when `from` is neither
+    // `to` nor derived from it through registered bases.
+    static void* Upcast(const TypeInfo& from, const TypeInfo& to, void* p);
 
     // Calls a method by name on an object. Answers false when no such method exists.
-    static bool Invoke(Object& obj, std::string_view method, const ValueList& args, Value* result = nullptr);
+    static bool Invoke(Object& obj, std::string_view method, const ValueList& args,
+                       Value* result = nullptr);
 };
 
 namespace detail {
@@ -96,24 +132,46 @@ struct IsVector<std::vector<T>> : std::true_type {};
 
 template <typename F>
 constexpr FieldKind KindOf() {
-    if constexpr (std::is_same_v<F, bool>) return FieldKind::Bool;
-    else if constexpr (std::is_enum_v<F>) return FieldKind::Enum;
-    else if constexpr (std::is_integral_v<F> && sizeof(F) <= 4) return FieldKind::Int32;
-    else if constexpr (std::is_integral_v<F>) return FieldKind::Int64;
-    else if constexpr (std::is_same_v<F, float>) return FieldKind::Float;
-    else if constexpr (std::is_same_v<F, double>) return FieldKind::Double;
-    else if constexpr (std::is_same_v<F, std::string>) return FieldKind::String;
-    else if constexpr (std::is_same_v<F, std::vector<int>>) return FieldKind::IntList;
-    else if constexpr (std::is_same_v<F, std::vector<float>>) return FieldKind::FloatList;
-    else if constexpr (std::is_same_v<F, std::vector<std::string>>) return FieldKind::StringList;
-    else return FieldKind::Other;
+    if constexpr (std::is_same_v<F, bool>)
+        return FieldKind::Bool;
+    else if constexpr (std::is_enum_v<F>)
+        return FieldKind::Enum;
+    else if constexpr (std::is_integral_v<F> && sizeof(F) <= 4)
+        return FieldKind::Int32;
+    else if constexpr (std::is_integral_v<F>)
+        return FieldKind::Int64;
+    else if constexpr (std::is_same_v<F, float>)
+        return FieldKind::Float;
+    else if constexpr (std::is_same_v<F, double>)
+        return FieldKind::Double;
+    else if constexpr (std::is_same_v<F, std::string>)
+        return FieldKind::String;
+    else if constexpr (std::is_same_v<F, std::vector<int>>)
+        return FieldKind::IntList;
+    else if constexpr (std::is_same_v<F, std::vector<float>>)
+        return FieldKind::FloatList;
+    else if constexpr (std::is_same_v<F, std::vector<std::string>>)
+        return FieldKind::StringList;
+    else
+        return FieldKind::Other;
 }
 
 template <typename P>
 std::decay_t<P> FromValue(const Value& v) {
     using D = std::decay_t<P>;
-    if constexpr (std::is_same_v<D, Value>) return v;
-    else if constexpr (std::is_same_v<D, bool>) return v.AsBool();
+    if constexpr (std::is_same_v<D, Value>)
+        return v;
+    else if constexpr (std::is_same_v<D, Vector2>) {
+        const ValueList& xy = v.AsList();
+        if (xy.size() != 2) throw std::invalid_argument("a 2D vector takes two numbers");
+        return Vector2(static_cast<float>(xy[0].AsDouble()), static_cast<float>(xy[1].AsDouble()));
+    } else if constexpr (IsVector<D>::value) {
+        D out;
+        for (const Value& item : v.AsList())
+            out.push_back(FromValue<typename D::value_type>(item));
+        return out;
+    } else if constexpr (std::is_same_v<D, bool>)
+        return v.AsBool();
     else if constexpr (std::is_enum_v<D>) {
         if constexpr (NamedEnum<D>) {
             if (v.IsString()) {
@@ -122,22 +180,33 @@ std::decay_t<P> FromValue(const Value& v) {
             }
         }
         return static_cast<D>(v.AsInt());
-    } else if constexpr (std::is_integral_v<D>) return static_cast<D>(v.AsInt());
-    else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(v.AsDouble());
-    else if constexpr (std::is_same_v<D, std::string>) return v.AsString();
-    else static_assert(sizeof(D) == 0, "parameter type not callable by name");
+    } else if constexpr (std::is_integral_v<D>)
+        return static_cast<D>(v.AsInt());
+    else if constexpr (std::is_floating_point_v<D>)
+        return static_cast<D>(v.AsDouble());
+    else if constexpr (std::is_same_v<D, std::string>)
+        return v.AsString();
+    else
+        static_assert(sizeof(D) == 0, "parameter type not callable by name");
 }
 
 template <typename R>
 Value ToValue(R&& r) {
     using D = std::decay_t<R>;
-    if constexpr (std::is_same_v<D, Value>) return r;
-    else if constexpr (std::is_same_v<D, bool>) return Value(r);
-    else if constexpr (std::is_enum_v<D>) return Value(static_cast<std::int64_t>(r));
-    else if constexpr (std::is_integral_v<D>) return Value(static_cast<std::int64_t>(r));
-    else if constexpr (std::is_floating_point_v<D>) return Value(static_cast<double>(r));
-    else if constexpr (std::is_convertible_v<D, std::string>) return Value(std::string(r));
-    else return Value();
+    if constexpr (std::is_same_v<D, Value>)
+        return r;
+    else if constexpr (std::is_same_v<D, bool>)
+        return Value(r);
+    else if constexpr (std::is_enum_v<D>)
+        return Value(static_cast<std::int64_t>(r));
+    else if constexpr (std::is_integral_v<D>)
+        return Value(static_cast<std::int64_t>(r));
+    else if constexpr (std::is_floating_point_v<D>)
+        return Value(static_cast<double>(r));
+    else if constexpr (std::is_convertible_v<D, std::string>)
+        return Value(std::string(r));
+    else
+        return Value();
 }
 
 template <typename Fn, typename Tuple, std::size_t... I>
@@ -155,13 +224,41 @@ Value CallWith(Fn&& fn, const ValueList& args, std::index_sequence<I...>) {
 
 template <typename T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <typename B>
     TypeBuilder& Base() {
         static_assert(std::is_base_of_v<B, T>);
         info_.base = Reflection::Of<B>();
+        info_.toBase = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
+        return *this;
+    }
+
+    // A constructor callable with an argument list (objects made by type name).
+    template <typename... P>
+    TypeBuilder& Constructor() {
+        ConstructorInfo c;
+        c.parameters = {std::type_index(typeid(std::decay_t<P>))...};
+        c.create = [](const ValueList& args) -> std::shared_ptr<void> {
+            if (args.size() != sizeof...(P))
+                throw std::invalid_argument("wrong number of arguments");
+            return Make<P...>(args, std::index_sequence_for<P...>{});
+        };
+        info_.constructors.push_back(std::move(c));
+        return *this;
+    }
+
+    // Help texts of the method added last.
+    TypeBuilder& Params(std::vector<std::string> names) {
+        if (!info_.methods.empty()) info_.methods.back().parameterNames = std::move(names);
+        return *this;
+    }
+    TypeBuilder& Describe(std::string description, std::string detail = {}) {
+        if (!info_.methods.empty()) {
+            info_.methods.back().description = std::move(description);
+            info_.methods.back().detail = std::move(detail);
+        }
         return *this;
     }
 
@@ -194,11 +291,26 @@ public:
     }
     template <typename R, typename... P>
     TypeBuilder& StaticMethod(std::string name, R (*fn)(P...)) {
-        return AddMethod<P...>(std::move(name), true,
-                               [fn](void*, auto&&... a) { return fn(std::forward<decltype(a)>(a)...); });
+        return AddMethod<P...>(std::move(name), true, [fn](void*, auto&&... a) {
+            return fn(std::forward<decltype(a)>(a)...);
+        });
     }
 
-private:
+  private:
+    template <typename... P, std::size_t... I>
+    static std::shared_ptr<void> Make(const ValueList& args, std::index_sequence<I...>) {
+        return std::static_pointer_cast<void>(std::make_shared<T>(
+            detail::FromValue<std::tuple_element_t<I, std::tuple<P...>>>(args[I])...));
+    }
+
+    template <typename P>
+    static const std::vector<EnumEntry>* EnumTableOf() {
+        if constexpr (NamedEnum<std::decay_t<P>>)
+            return &EnumEntries<std::decay_t<P>>();
+        else
+            return nullptr;
+    }
+
     template <typename... P, typename Fn>
     TypeBuilder& AddMethod(std::string name, bool isStatic, Fn fn) {
         MethodInfo m;
@@ -206,11 +318,13 @@ private:
         m.arity = sizeof...(P);
         m.isStatic = isStatic;
         m.parameters = {std::type_index(typeid(std::decay_t<P>))...};
+        m.parameterEnums = {EnumTableOf<P>()...};
         m.invoke = [fn](void* self, const ValueList& args) -> Value {
-            if (args.size() != sizeof...(P)) throw std::invalid_argument("wrong number of arguments");
+            if (args.size() != sizeof...(P))
+                throw std::invalid_argument("wrong number of arguments");
             auto bound = [&](auto&&... a) { return fn(self, std::forward<decltype(a)>(a)...); };
-            return detail::CallWith<decltype(bound), std::tuple<P...>>(bound, args,
-                                                                       std::index_sequence_for<P...>{});
+            return detail::CallWith<decltype(bound), std::tuple<P...>>(
+                bound, args, std::index_sequence_for<P...>{});
         };
         info_.methods.push_back(std::move(m));
         return *this;
