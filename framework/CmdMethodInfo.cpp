@@ -23,9 +23,13 @@ void* CommandTarget::Get() const {
 
 void* CommandTarget::As(const engine::TypeInfo& declaring) const {
     void* self = Get();
-    if (!self) throw engine::MissingReferenceError("the command's object has been destroyed or was never set");
+    if (!self)
+        throw engine::MissingReferenceError(
+            "the command's object has been destroyed or was never set");
     void* cast = engine::Reflection::Upcast(*type_, declaring, self);
-    if (!cast) throw std::invalid_argument("the command's object is a " + type_->name + ", not a " + declaring.name);
+    if (!cast)
+        throw std::invalid_argument("the command's object is a " + type_->name + ", not a " +
+                                    declaring.name);
     return cast;
 }
 
@@ -36,7 +40,7 @@ std::string CmdMethodInfo::declaration() const {
     for (std::size_t i = 0; i < params.size(); ++i) {
         if (i > 0) out += ", ";
         const std::string name = i < methodInfo.parameterNames.size() ? methodInfo.parameterNames[i]
-                                                                        : "arg" + std::to_string(i);
+                                                                      : "arg" + std::to_string(i);
         out += ConsoleTypeConversion::TypeName(params[i]) + " " + name;
     }
     return out + ")";

@@ -13,7 +13,7 @@ namespace GFramework {
 // The object a command runs on: a shared object, or an engine object held by Ref (it reads
 // as gone once destroyed). Empty means none.
 class CommandTarget {
-public:
+  public:
     CommandTarget() = default;
 
     // A shared object, of its static type `T` (registered in the reflection registry).
@@ -22,7 +22,8 @@ public:
         CommandTarget t;
         if (!obj) return t;
         t.type_ = engine::Reflection::Of<T>();
-        t.shared_ = std::static_pointer_cast<void>(std::const_pointer_cast<std::remove_const_t<T>>(obj));
+        t.shared_ =
+            std::static_pointer_cast<void>(std::const_pointer_cast<std::remove_const_t<T>>(obj));
         t.set_ = true;
         return t;
     }
@@ -36,7 +37,7 @@ public:
     // A pointer to `declaring`; throws when the target is gone or of another type.
     void* As(const engine::TypeInfo& declaring) const;
 
-private:
+  private:
     bool set_ = false;
     const engine::TypeInfo* type_ = nullptr;
     std::shared_ptr<void> shared_;
@@ -44,9 +45,12 @@ private:
 };
 
 class CmdMethodInfo {
-public:
-    CmdMethodInfo(CommandTarget instance, engine::MethodInfo methodInfo, const engine::TypeInfo* declaringType)
-        : instance(std::move(instance)), methodInfo(std::move(methodInfo)), declaringType(declaringType) {}
+  public:
+    CmdMethodInfo(CommandTarget instance, engine::MethodInfo methodInfo,
+                  const engine::TypeInfo* declaringType)
+        : instance(std::move(instance)),
+          methodInfo(std::move(methodInfo)),
+          declaringType(declaringType) {}
 
     // "Name()" or "Name (int a, string b)".
     std::string declaration() const;

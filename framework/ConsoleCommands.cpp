@@ -22,11 +22,15 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -39,7 +43,8 @@ bool TryQuoted(std::string_view& parms, ConsoleItem& item) {
     for (std::size_t q = 1; q < parms.size(); ++q) {
         if (parms[q] != '"' || parms[q - 1] == '\\') continue;
         std::string text(parms.substr(1, q - 1));
-        for (std::size_t at = text.find("\\\""); at != std::string::npos; at = text.find("\\\"", at + 1))
+        for (std::size_t at = text.find("\\\""); at != std::string::npos;
+             at = text.find("\\\"", at + 1))
             text.replace(at, 2, "\"");
         item.value = std::move(text);
         parms = Trim(parms.substr(q + 1));
@@ -86,7 +91,8 @@ void AppendEntry(std::string& out, const CmdMethodInfo& entry, bool first, bool 
     if (!first) out += kLineEnd;
     out += "> " + entry.declaration() + kLineEnd;
     out += "> " + entry.briefDescription() + kLineEnd;
-    if (withDetail && !entry.detailDescription().empty()) out += "> " + entry.detailDescription() + kLineEnd;
+    if (withDetail && !entry.detailDescription().empty())
+        out += "> " + entry.detailDescription() + kLineEnd;
 }
 
 }  // namespace
@@ -96,13 +102,18 @@ std::map<std::string, ConsoleCommands::CommandList>& ConsoleCommands::consoleMet
     return methods;
 }
 
-void ConsoleCommands::AddCommandProvider(const CommandTarget& instance, std::optional<std::type_index> type) {
+void ConsoleCommands::AddCommandProvider(const CommandTarget& instance,
+                                         std::optional<std::type_index> type) {
     const engine::TypeInfo* info = nullptr;
-    if (instance.IsSet()) info = instance.type();
-    else if (type) info = engine::Reflection::Find(*type);
-    else return;
+    if (instance.IsSet())
+        info = instance.type();
+    else if (type)
+        info = engine::Reflection::Find(*type);
+    else
+        return;
     if (!info) {
-        engine::Log::Warning("Console command provider skipped: its type is not in the reflection registry");
+        engine::Log::Warning(
+            "Console command provider skipped: its type is not in the reflection registry");
         return;
     }
     std::vector<std::string> unsupported;
@@ -110,7 +121,8 @@ void ConsoleCommands::AddCommandProvider(const CommandTarget& instance, std::opt
         if (SkippedName(m.name)) return;
         for (std::size_t i = 0; i < m.parameters.size(); ++i) {
             const auto* names = i < m.parameterEnums.size() ? m.parameterEnums[i] : nullptr;
-            if (!ConsoleTypeConversion::CanConvertTo(m.parameters[i], names)) unsupported.push_back(m.name);
+            if (!ConsoleTypeConversion::CanConvertTo(m.parameters[i], names))
+                unsupported.push_back(m.name);
         }
         consoleMethods()[Lower(m.name)].emplace_back(instance, m, declaring);
     };
@@ -124,14 +136,17 @@ void ConsoleCommands::AddCommandProvider(const CommandTarget& instance, std::opt
 
     if (unsupported.empty()) return;
     std::string message =
-        "WARNING!\n\nThe following console methods contain parameters with no supported conversion:\n\n";
-    for (const auto& name : unsupported) message += name + "\n";
+        "WARNING!\n\nThe following console methods contain parameters with no supported "
+        "conversion:\n\n";
+    for (const auto& name : unsupported)
+        message += name + "\n";
     engine::Log::Warning(message);
 }
 
 std::vector<ConsoleCommands::CommandList> ConsoleCommands::GetAllCommands() {
     std::vector<CommandList> lists;
-    for (const auto& [name, list] : consoleMethods()) lists.push_back(list);
+    for (const auto& [name, list] : consoleMethods())
+        lists.push_back(list);
     std::stable_sort(lists.begin(), lists.end(), [](const CommandList& a, const CommandList& b) {
         if (a.empty() || b.empty()) return false;
         return a.front().methodInfo.name < b.front().methodInfo.name;
@@ -160,7 +175,8 @@ std::string ConsoleCommands::GetCommandHelp(std::string_view cmd) {
     const CommandList* list = GetCommand(cmd);
     if (!list) return "Command \"" + std::string(cmd) + "\" not found.";
     std::string out = kRule + kLineEnd;
-    for (std::size_t i = 0; i < list->size(); ++i) AppendEntry(out, (*list)[i], i == 0, true);
+    for (std::size_t i = 0; i < list->size(); ++i)
+        AppendEntry(out, (*list)[i], i == 0, true);
     return out + kRule + kLineEnd;
 }
 
@@ -173,7 +189,8 @@ std::string ConsoleCommands::ExecuteCommand(const std::string& cmd, const Comman
     }
 }
 
-std::optional<CmdMethodInfo> ConsoleCommands::FindCommand(const std::string& cmd, const CommandTarget& instance) {
+std::optional<CmdMethodInfo> ConsoleCommands::FindCommand(const std::string& cmd,
+                                                          const CommandTarget& instance) {
     std::optional<CmdMethodInfo> info;
     try {
         Execute(cmd, instance, false, info);
@@ -187,7 +204,8 @@ std::optional<CmdMethodInfo> ConsoleCommands::FindCommand(const std::string& cmd
 ConsoleItems ConsoleCommands::SplitParams(std::string_view paramString) {
     ConsoleItems items;
     std::string_view rest = Trim(paramString);
-    while (!rest.empty()) items.push_back(ParseCommandParameter(rest));
+    while (!rest.empty())
+        items.push_back(ParseCommandParameter(rest));
     return items;
 }
 
@@ -213,13 +231,14 @@ ConsoleItem ConsoleCommands::ParseCommandParameter(std::string_view& parms) {
     return item;
 }
 
-std::string ConsoleCommands::Execute(const std::string& command, const CommandTarget& instance, bool excute,
-                                     std::optional<CmdMethodInfo>& cmdInfo) {
+std::string ConsoleCommands::Execute(const std::string& command, const CommandTarget& instance,
+                                     bool excute, std::optional<CmdMethodInfo>& cmdInfo) {
     return Execute(command, instance, excute, cmdInfo, 0);
 }
 
-std::string ConsoleCommands::Execute(const std::string& command, const CommandTarget& instance, bool excute,
-                                     std::optional<CmdMethodInfo>& cmdInfo, int depth) {
+std::string ConsoleCommands::Execute(const std::string& command, const CommandTarget& instance,
+                                     bool excute, std::optional<CmdMethodInfo>& cmdInfo,
+                                     int depth) {
     cmdInfo.reset();
     if (depth > kMaxNesting) throw ConsoleCommandException("Commands nest too deeply");
     ConsoleItems items = SplitParams(command);
@@ -232,14 +251,16 @@ std::string ConsoleCommands::Execute(const std::string& command, const CommandTa
         item.value = Execute(item.Command().command, instance, true, nested, depth + 1);
     }
 
-    if (!items[0].IsText()) throw ConsoleCommandException("Unknown command \"" + items[0].ToString() + "\"");
+    if (!items[0].IsText())
+        throw ConsoleCommandException("Unknown command \"" + items[0].ToString() + "\"");
     const std::string& name = items[0].Text();
     CommandList candidates;
     if (const CommandList* registered = GetCommand(name)) {
         candidates = *registered;
     } else if (std::count(name.begin(), name.end(), '.') == 1) {
         const std::size_t dot = name.find('.');
-        candidates = FindStaticMethods(std::string_view(name).substr(0, dot), std::string_view(name).substr(dot + 1));
+        candidates = FindStaticMethods(std::string_view(name).substr(0, dot),
+                                       std::string_view(name).substr(dot + 1));
     }
     if (candidates.empty()) throw ConsoleCommandException("Unknown command \"" + name + "\"");
 
@@ -248,14 +269,17 @@ std::string ConsoleCommands::Execute(const std::string& command, const CommandTa
     if (items.size() >= 2 && items[1].IsList()) {
         ConsoleItems spread{items[0]};
         spread.insert(spread.end(), items[1].List().begin(), items[1].List().end());
-        if (auto result = RunFirstMatch(candidates, spread, instance, excute, cmdInfo)) return *result;
+        if (auto result = RunFirstMatch(candidates, spread, instance, excute, cmdInfo))
+            return *result;
     }
     throw ConsoleCommandException("Could not find matching parameter list for command \"" + name +
                                   "\" with parameters [" + Joined(items, 1) + "].");
 }
 
-std::optional<std::string> ConsoleCommands::RunFirstMatch(const CommandList& candidates, const ConsoleItems& items,
-                                                          const CommandTarget& instance, bool excute,
+std::optional<std::string> ConsoleCommands::RunFirstMatch(const CommandList& candidates,
+                                                          const ConsoleItems& items,
+                                                          const CommandTarget& instance,
+                                                          bool excute,
                                                           std::optional<CmdMethodInfo>& cmdInfo) {
     for (const CmdMethodInfo& candidate : candidates) {
         engine::ValueList arguments;
@@ -272,7 +296,8 @@ ConsoleCommands::CommandList ConsoleCommands::FindStaticMethods(std::string_view
     for (const engine::TypeInfo* type : engine::Reflection::All()) {
         if (!engine::EnumNameEquals(type->name, className, true)) continue;
         for (const auto& m : type->methods)
-            if (m.isStatic && engine::EnumNameEquals(m.name, methodName, true)) found.emplace_back(CommandTarget(), m, type);
+            if (m.isStatic && engine::EnumNameEquals(m.name, methodName, true))
+                found.emplace_back(CommandTarget(), m, type);
         break;
     }
     return found;
@@ -291,9 +316,12 @@ bool ConsoleCommands::ParametersMatch(const engine::MethodInfo& pi, const Consol
 }
 
 bool ConsoleCommands::ParseParameterType(const engine::MethodInfo& pi, std::size_t paramIndex,
-                                         const ConsoleItems& cmdParams, int& cmdParamIndex, engine::Value& param) {
-    const auto* names = paramIndex < pi.parameterEnums.size() ? pi.parameterEnums[paramIndex] : nullptr;
-    return ConsoleTypeConversion::ConvertToType(cmdParams, cmdParamIndex, pi.parameters[paramIndex], param, names);
+                                         const ConsoleItems& cmdParams, int& cmdParamIndex,
+                                         engine::Value& param) {
+    const auto* names =
+        paramIndex < pi.parameterEnums.size() ? pi.parameterEnums[paramIndex] : nullptr;
+    return ConsoleTypeConversion::ConvertToType(cmdParams, cmdParamIndex, pi.parameters[paramIndex],
+                                                param, names);
 }
 
 std::string ConsoleCommands::ExecuteCmd(const CmdMethodInfo& mi, const CommandTarget& instance,

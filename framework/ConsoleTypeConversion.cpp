@@ -21,19 +21,25 @@ std::optional<Value> ParseNumber(std::string_view text) {
     T v{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    if constexpr (std::is_floating_point_v<T>) return Value(static_cast<double>(v));
-    else return Value(static_cast<std::int64_t>(v));
+    if constexpr (std::is_floating_point_v<T>)
+        return Value(static_cast<double>(v));
+    else
+        return Value(static_cast<std::int64_t>(v));
 }
 
 std::optional<Value> ParseBool(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     if (engine::EnumNameEquals(text, "true", true)) return Value(true);
     if (engine::EnumNameEquals(text, "false", true)) return Value(false);
     return std::nullopt;
 }
 
-std::optional<Value> AsText(std::string_view text) { return Value(std::string(text)); }
+std::optional<Value> AsText(std::string_view text) {
+    return Value(std::string(text));
+}
 
 struct Scalar {
     std::string name;
@@ -103,8 +109,8 @@ bool ConsoleTypeConversion::CanConvertTo(std::type_index type, EnumNames enumNam
     return Scalars().count(type) > 0 || methods().count(type) > 0;
 }
 
-bool ConsoleTypeConversion::ConvertText(const std::string& text, std::type_index toType, EnumNames enumNames,
-                                        Value& out) {
+bool ConsoleTypeConversion::ConvertText(const std::string& text, std::type_index toType,
+                                        EnumNames enumNames, Value& out) {
     std::optional<Value> v;
     if (enumNames) {
         v = ParseEnum(text, *enumNames);
@@ -116,8 +122,9 @@ bool ConsoleTypeConversion::ConvertText(const std::string& text, std::type_index
     return true;
 }
 
-bool ConsoleTypeConversion::ConvertToType(const ConsoleItems& Params, int& ParamIndex, std::type_index toType,
-                                          Value& ConvertedParam, EnumNames enumNames) {
+bool ConsoleTypeConversion::ConvertToType(const ConsoleItems& Params, int& ParamIndex,
+                                          std::type_index toType, Value& ConvertedParam,
+                                          EnumNames enumNames) {
     ConvertedParam = Value();
     if (ParamIndex < 0 || ParamIndex >= static_cast<int>(Params.size())) return false;
     const ConsoleItem& item = Params[static_cast<std::size_t>(ParamIndex)];
@@ -154,7 +161,8 @@ bool ConsoleTypeConversion::ConvertToType(const ConsoleItems& Params, int& Param
     }
 }
 
-bool ConsoleTypeConversion::ConvertVector2(const ConsoleItems& Params, int& ParamIndex, Value& ConvertedParam) {
+bool ConsoleTypeConversion::ConvertVector2(const ConsoleItems& Params, int& ParamIndex,
+                                           Value& ConvertedParam) {
     ConvertedParam = Value(engine::ValueList{0.0, 0.0});
     const ConsoleItem& item = Params[static_cast<std::size_t>(ParamIndex)];
     if (!item.IsList() || item.List().size() != 2) return false;
@@ -170,7 +178,8 @@ bool ConsoleTypeConversion::ConvertVector2(const ConsoleItems& Params, int& Para
 }
 
 std::string ConsoleTypeConversion::TypeName(std::type_index type) {
-    if (const auto it = Arrays().find(type); it != Arrays().end()) return TypeName(it->second.element) + "[]";
+    if (const auto it = Arrays().find(type); it != Arrays().end())
+        return TypeName(it->second.element) + "[]";
     if (const auto it = Scalars().find(type); it != Scalars().end()) return it->second.name;
     if (const engine::TypeInfo* info = engine::Reflection::Find(type)) return info->name;
     return engine::ShortTypeName(type.name());

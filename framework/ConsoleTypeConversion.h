@@ -16,7 +16,7 @@
 namespace GFramework {
 
 class ConsoleTypeConversion {
-public:
+  public:
     using EnumNames = const std::vector<engine::EnumEntry>*;
 
     // True when a parameter of the type can be filled from a command line (an array by its
@@ -31,10 +31,11 @@ public:
     // The short type name of help texts: "int", "string", "Vector2", "string[]".
     static std::string TypeName(std::type_index type);
 
-private:
+  private:
     using Routine = std::function<bool(const ConsoleItems&, int&, engine::Value&)>;
     static const std::map<std::type_index, Routine>& methods();
-    static bool ConvertVector2(const ConsoleItems& Params, int& ParamIndex, engine::Value& ConvertedParam);
+    static bool ConvertVector2(const ConsoleItems& Params, int& ParamIndex,
+                               engine::Value& ConvertedParam);
     static bool ConvertText(const std::string& text, std::type_index toType, EnumNames enumNames,
                             engine::Value& out);
 };

@@ -23,7 +23,19 @@
 
 namespace engine {
 
-enum class FieldKind { Bool, Int32, Int64, Float, Double, String, Enum, IntList, FloatList, StringList, Other };
+enum class FieldKind {
+    Bool,
+    Int32,
+    Int64,
+    Float,
+    Double,
+    String,
+    Enum,
+    IntList,
+    FloatList,
+    StringList,
+    Other
+};
 
 struct FieldInfo {
     std::string name;
@@ -72,12 +84,12 @@ struct TypeInfo {
     const TypeInfo* base = nullptr;
     // Turns a pointer to this type into a pointer to `base` (set with `base`).
     std::function<void*(void*)> toBase;
-    std::vector<FieldInfo> fields;    // in declaration order
+    std::vector<FieldInfo> fields;  // in declaration order
     std::vector<MethodInfo> methods;
     // Casts an engine object to this type, or nullptr (types that are not objects: always null).
     std::function<void*(Object*)> fromObject;
     std::function<std::shared_ptr<void>()> create;  // default-constructible types
-    std::vector<ConstructorInfo> constructors;       // those registered with Constructor<P...>()
+    std::vector<ConstructorInfo> constructors;      // those registered with Constructor<P...>()
 
     // Searches this type, then its bases. arity -1 matches any.
     const FieldInfo* FindField(std::string_view field) const;
@@ -90,7 +102,7 @@ struct TypeInfo {
 };
 
 class Reflection {
-public:
+  public:
     static TypeInfo& Add(std::type_index type, std::string name, std::string fullName);
     static const TypeInfo* Find(std::type_index type);
     // By short or full name.
@@ -107,7 +119,8 @@ public:
     static void* Upcast(const TypeInfo& from, const TypeInfo& to, void* p);
 
     // Calls a method by name on an object. Answers false when no such method exists.
-    static bool Invoke(Object& obj, std::string_view method, const ValueList& args, Value* result = nullptr);
+    static bool Invoke(Object& obj, std::string_view method, const ValueList& args,
+                       Value* result = nullptr);
 };
 
 namespace detail {
@@ -119,33 +132,46 @@ struct IsVector<std::vector<T>> : std::true_type {};
 
 template <typename F>
 constexpr FieldKind KindOf() {
-    if constexpr (std::is_same_v<F, bool>) return FieldKind::Bool;
-    else if constexpr (std::is_enum_v<F>) return FieldKind::Enum;
-    else if constexpr (std::is_integral_v<F> && sizeof(F) <= 4) return FieldKind::Int32;
-    else if constexpr (std::is_integral_v<F>) return FieldKind::Int64;
-    else if constexpr (std::is_same_v<F, float>) return FieldKind::Float;
-    else if constexpr (std::is_same_v<F, double>) return FieldKind::Double;
-    else if constexpr (std::is_same_v<F, std::string>) return FieldKind::String;
-    else if constexpr (std::is_same_v<F, std::vector<int>>) return FieldKind::IntList;
-    else if constexpr (std::is_same_v<F, std::vector<float>>) return FieldKind::FloatList;
-    else if constexpr (std::is_same_v<F, std::vector<std::string>>) return FieldKind::StringList;
-    else return FieldKind::Other;
+    if constexpr (std::is_same_v<F, bool>)
+        return FieldKind::Bool;
+    else if constexpr (std::is_enum_v<F>)
+        return FieldKind::Enum;
+    else if constexpr (std::is_integral_v<F> && sizeof(F) <= 4)
+        return FieldKind::Int32;
+    else if constexpr (std::is_integral_v<F>)
+        return FieldKind::Int64;
+    else if constexpr (std::is_same_v<F, float>)
+        return FieldKind::Float;
+    else if constexpr (std::is_same_v<F, double>)
+        return FieldKind::Double;
+    else if constexpr (std::is_same_v<F, std::string>)
+        return FieldKind::String;
+    else if constexpr (std::is_same_v<F, std::vector<int>>)
+        return FieldKind::IntList;
+    else if constexpr (std::is_same_v<F, std::vector<float>>)
+        return FieldKind::FloatList;
+    else if constexpr (std::is_same_v<F, std::vector<std::string>>)
+        return FieldKind::StringList;
+    else
+        return FieldKind::Other;
 }
 
 template <typename P>
 std::decay_t<P> FromValue(const Value& v) {
     using D = std::decay_t<P>;
-    if constexpr (std::is_same_v<D, Value>) return v;
+    if constexpr (std::is_same_v<D, Value>)
+        return v;
     else if constexpr (std::is_same_v<D, Vector2>) {
         const ValueList& xy = v.AsList();
         if (xy.size() != 2) throw std::invalid_argument("a 2D vector takes two numbers");
         return Vector2(static_cast<float>(xy[0].AsDouble()), static_cast<float>(xy[1].AsDouble()));
     } else if constexpr (IsVector<D>::value) {
         D out;
-        for (const Value& item : v.AsList()) out.push_back(FromValue<typename D::value_type>(item));
+        for (const Value& item : v.AsList())
+            out.push_back(FromValue<typename D::value_type>(item));
         return out;
-    }
-    else if constexpr (std::is_same_v<D, bool>) return v.AsBool();
+    } else if constexpr (std::is_same_v<D, bool>)
+        return v.AsBool();
     else if constexpr (std::is_enum_v<D>) {
         if constexpr (NamedEnum<D>) {
             if (v.IsString()) {
@@ -154,25 +180,36 @@ std::decay_t<P> FromValue(const Value& v) {
             }
         }
         return static_cast<D>(v.AsInt());
-    } else if constexpr (std::is_integral_v<D>) return static_cast<D>(v.AsInt());
-    else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(v.AsDouble());
-    else if constexpr (std::is_same_v<D, std::string>) return v.AsString();
-    else static_assert(sizeof(D) == 0, "parameter type not callable by name");
+    } else if constexpr (std::is_integral_v<D>)
+        return static_cast<D>(v.AsInt());
+    else if constexpr (std::is_floating_point_v<D>)
+        return static_cast<D>(v.AsDouble());
+    else if constexpr (std::is_same_v<D, std::string>)
+        return v.AsString();
+    else
+        static_assert(sizeof(D) == 0, "parameter type not callable by name");
 }
 
 template <typename R>
 Value ToValue(R&& r) {
     using D = std::decay_t<R>;
-    if constexpr (std::is_same_v<D, Value>) return r;
-    else if constexpr (std::is_same_v<D, bool>) return Value(r);
-    else if constexpr (std::is_enum_v<D>) return Value(static_cast<std::int64_t>(r));
-    else if constexpr (std::is_integral_v<D>) return Value(static_cast<std::int64_t>(r));
-    else if constexpr (std::is_floating_point_v<D>) return Value(static_cast<double>(r));
-    else if constexpr (std::is_convertible_v<D, std::string>) return Value(std::string(r));
-    else return Value();
+    if constexpr (std::is_same_v<D, Value>)
+        return r;
+    else if constexpr (std::is_same_v<D, bool>)
+        return Value(r);
+    else if constexpr (std::is_enum_v<D>)
+        return Value(static_cast<std::int64_t>(r));
+    else if constexpr (std::is_integral_v<D>)
+        return Value(static_cast<std::int64_t>(r));
+    else if constexpr (std::is_floating_point_v<D>)
+        return Value(static_cast<double>(r));
+    else if constexpr (std::is_convertible_v<D, std::string>)
+        return Value(std::string(r));
+    else
+        return Value();
 }
 
-template <typename Fn, typename Tuple, std::size_t... I>
+template <typename Tuple, typename Fn, std::size_t... I>
 Value CallWith(Fn&& fn, const ValueList& args, std::index_sequence<I...>) {
     using R = decltype(fn(FromValue<std::tuple_element_t<I, Tuple>>(args[I])...));
     if constexpr (std::is_void_v<R>) {
@@ -187,7 +224,7 @@ Value CallWith(Fn&& fn, const ValueList& args, std::index_sequence<I...>) {
 
 template <typename T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <typename B>
@@ -204,7 +241,8 @@ public:
         ConstructorInfo c;
         c.parameters = {std::type_index(typeid(std::decay_t<P>))...};
         c.create = [](const ValueList& args) -> std::shared_ptr<void> {
-            if (args.size() != sizeof...(P)) throw std::invalid_argument("wrong number of arguments");
+            if (args.size() != sizeof...(P))
+                throw std::invalid_argument("wrong number of arguments");
             return Make<P...>(args, std::index_sequence_for<P...>{});
         };
         info_.constructors.push_back(std::move(c));
@@ -253,11 +291,12 @@ public:
     }
     template <typename R, typename... P>
     TypeBuilder& StaticMethod(std::string name, R (*fn)(P...)) {
-        return AddMethod<P...>(std::move(name), true,
-                               [fn](void*, auto&&... a) { return fn(std::forward<decltype(a)>(a)...); });
+        return AddMethod<P...>(std::move(name), true, [fn](void*, auto&&... a) {
+            return fn(std::forward<decltype(a)>(a)...);
+        });
     }
 
-private:
+  private:
     template <typename... P, std::size_t... I>
     static std::shared_ptr<void> Make(const ValueList& args, std::index_sequence<I...>) {
         return std::static_pointer_cast<void>(std::make_shared<T>(
@@ -266,8 +305,10 @@ private:
 
     template <typename P>
     static const std::vector<EnumEntry>* EnumTableOf() {
-        if constexpr (NamedEnum<std::decay_t<P>>) return &EnumEntries<std::decay_t<P>>();
-        else return nullptr;
+        if constexpr (NamedEnum<std::decay_t<P>>)
+            return &EnumEntries<std::decay_t<P>>();
+        else
+            return nullptr;
     }
 
     template <typename... P, typename Fn>
@@ -279,10 +320,10 @@ private:
         m.parameters = {std::type_index(typeid(std::decay_t<P>))...};
         m.parameterEnums = {EnumTableOf<P>()...};
         m.invoke = [fn](void* self, const ValueList& args) -> Value {
-            if (args.size() != sizeof...(P)) throw std::invalid_argument("wrong number of arguments");
+            if (args.size() != sizeof...(P))
+                throw std::invalid_argument("wrong number of arguments");
             auto bound = [&](auto&&... a) { return fn(self, std::forward<decltype(a)>(a)...); };
-            return detail::CallWith<decltype(bound), std::tuple<P...>>(bound, args,
-                                                                       std::index_sequence_for<P...>{});
+            return detail::CallWith<std::tuple<P...>>(bound, args, std::index_sequence_for<P...>{});
         };
         info_.methods.push_back(std::move(m));
         return *this;

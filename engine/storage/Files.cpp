@@ -33,7 +33,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     std::string out;
     auto unit = [&](std::size_t i) -> char16_t {
-        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        const auto a = static_cast<unsigned char>(bytes[i]),
+                   b = static_cast<unsigned char>(bytes[i + 1]);
         return static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
     };
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
@@ -66,9 +67,12 @@ std::optional<std::string> Files::ReadAllBytes(const std::filesystem::path& path
 }
 
 std::string Files::DecodeText(std::string_view bytes) {
-    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") return std::string(bytes.substr(3));
-    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE") return Utf16ToUtf8(bytes.substr(2), false);
-    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF") return Utf16ToUtf8(bytes.substr(2), true);
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        return std::string(bytes.substr(3));
+    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE")
+        return Utf16ToUtf8(bytes.substr(2), false);
+    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF")
+        return Utf16ToUtf8(bytes.substr(2), true);
     return std::string(bytes);
 }
 
@@ -96,8 +100,8 @@ bool Files::WriteAllBytesAtomic(const std::filesystem::path& path, std::string_v
             Log::Errorf("Cannot write file {}", path.string());
             return false;
         }
-        const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 &&
-                        ::fsync(fileno(f)) == 0;
+        const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&
+                        std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
         std::fclose(f);
         if (!ok) {
             std::filesystem::remove(tmp, ec);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Files {
-public:
+  public:
     static bool Exists(const std::filesystem::path& path);
     // UTF-8 text; nothing (with a warning) when the file cannot be read.
     static std::optional<std::string> ReadAllText(const std::filesystem::path& path);

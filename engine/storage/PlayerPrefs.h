@@ -12,7 +12,7 @@ namespace engine {
 class PreferenceStore;
 
 class PlayerPrefs {
-public:
+  public:
     // Opens (or creates) the store file; false with an error line when it cannot.
     static bool Open(const std::string& path);
     // A fresh in-memory store (tests).

@@ -30,7 +30,8 @@ struct Calc : CalcBase {
     int Sum(std::vector<int> v) { return static_cast<int>(v.size()); }
     std::string Join(std::vector<std::string> parts) {
         std::string out;
-        for (const auto& p : parts) out += "<" + p + ">";
+        for (const auto& p : parts)
+            out += "<" + p + ">";
         return out;
     }
     int MoodValue(Mood m) { return static_cast<int>(m); }
@@ -68,7 +69,7 @@ void Setup() {
 }
 
 class ConsoleCommandsTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         Setup();
         calc = std::make_shared<Calc>();
@@ -81,13 +82,15 @@ std::string Describe(const ConsoleItem& item) {
     if (item.IsText()) return "'" + item.Text() + "'";
     if (item.IsCommand()) return "[" + item.Command().command + "]";
     std::string out = "(";
-    for (const auto& i : item.List()) out += (out.size() > 1 ? " " : "") + Describe(i);
+    for (const auto& i : item.List())
+        out += (out.size() > 1 ? " " : "") + Describe(i);
     return out + ")";
 }
 
 std::string Split(const std::string& line) {
     std::string out;
-    for (const auto& item : ConsoleCommands::SplitParams(line)) out += (out.empty() ? "" : " ") + Describe(item);
+    for (const auto& item : ConsoleCommands::SplitParams(line))
+        out += (out.empty() ? "" : " ") + Describe(item);
     return out;
 }
 
@@ -113,7 +116,8 @@ TEST_F(ConsoleCommandsTest, SplitsLinesIntoItems) {
         {"x (a [b] c)", "'x' ('a' [b] 'c')"},
         {"x (open", "'x' '(open'"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Split(c.line), c.items) << c.line;
+    for (const auto& c : cases)
+        EXPECT_EQ(Split(c.line), c.items) << c.line;
 }
 
 TEST_F(ConsoleCommandsTest, RunsCommandsAndConvertsParameters) {
@@ -142,20 +146,29 @@ TEST_F(ConsoleCommandsTest, RunsCommandsAndConvertsParameters) {
         {"shout hi", "hi!"},
         {"calc.shout hey", "hey!"},
         {"CALC.Shout hey", "hey!"},
-        {"add 1 2 3", "ERROR: Could not find matching parameter list for command \"add\" with parameters [1 2 3]."},
+        {"add 1 2 3",
+         "ERROR: Could not find matching parameter list for command \"add\" with parameters [1 2 "
+         "3]."},
         {"add (1 2 3)",
-         "ERROR: Could not find matching parameter list for command \"add\" with parameters [(1 2 3)]."},
-        {"length 3 4", "ERROR: Could not find matching parameter list for command \"length\" with parameters [3 4]."},
-        {"sum (1 2)", "ERROR: Could not find matching parameter list for command \"sum\" with parameters [(1 2)]."},
+         "ERROR: Could not find matching parameter list for command \"add\" with parameters [(1 2 "
+         "3)]."},
+        {"length 3 4",
+         "ERROR: Could not find matching parameter list for command \"length\" with parameters [3 "
+         "4]."},
+        {"sum (1 2)",
+         "ERROR: Could not find matching parameter list for command \"sum\" with parameters [(1 "
+         "2)]."},
         {"moodvalue Happy",
-         "ERROR: Could not find matching parameter list for command \"moodvalue\" with parameters [Happy]."},
+         "ERROR: Could not find matching parameter list for command \"moodvalue\" with parameters "
+         "[Happy]."},
         {"nosuch 1", "ERROR: Unknown command \"nosuch\""},
         {"calc.nosuch", "ERROR: Unknown command \"calc.nosuch\""},
         {"a.calc.shout x", "ERROR: Unknown command \"a.calc.shout\""},
         {"(1 2)", "ERROR: Unknown command \"(1 2)\""},
         {"echo [nosuch]", "ERROR: Unknown command \"nosuch\""},
     };
-    for (const auto& c : cases) EXPECT_EQ(ConsoleCommands::ExecuteCommand(c.line), c.result) << c.line;
+    for (const auto& c : cases)
+        EXPECT_EQ(ConsoleCommands::ExecuteCommand(c.line), c.result) << c.line;
 }
 
 TEST_F(ConsoleCommandsTest, GivenInstanceReplacesTheBoundOne) {
@@ -163,7 +176,8 @@ TEST_F(ConsoleCommandsTest, GivenInstanceReplacesTheBoundOne) {
     mine->who = "mine";
     EXPECT_EQ(ConsoleCommands::ExecuteCommand("hello", CommandTarget::Of(mine)), "hello from mine");
     auto other = std::make_shared<Other>();
-    EXPECT_THROW(ConsoleCommands::ExecuteCommand("hello", CommandTarget::Of(other)), std::invalid_argument);
+    EXPECT_THROW(ConsoleCommands::ExecuteCommand("hello", CommandTarget::Of(other)),
+                 std::invalid_argument);
 }
 
 TEST_F(ConsoleCommandsTest, FindCommandRunsOnlyNestedCommands) {
@@ -193,7 +207,9 @@ TEST_F(ConsoleCommandsTest, HelpTexts) {
     EXPECT_EQ(ConsoleCommands::GetCommandHelp("Nope"), "Command \"Nope\" not found.");
 
     const std::string all = ConsoleCommands::GetAllCommandHelps();
-    EXPECT_EQ(all.rfind(rule + "\n> Add (int a, int b)\n> Adds two numbers\n\n> Add (string left", 0), 0u);
+    EXPECT_EQ(
+        all.rfind(rule + "\n> Add (int a, int b)\n> Adds two numbers\n\n> Add (string left", 0),
+        0u);
     EXPECT_NE(all.find("\n\n> Nothing()\n> \n"), std::string::npos);
     EXPECT_NE(all.find("> Shout (string text)\n"), std::string::npos);
 
@@ -213,7 +229,8 @@ TEST_F(ConsoleCommandsTest, WarnsOfParametersWithNoConversion) {
     const auto warnings = log.Messages(engine::LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0],
-              "WARNING!\n\nThe following console methods contain parameters with no supported conversion:\n\n"
+              "WARNING!\n\nThe following console methods contain parameters with no supported "
+              "conversion:\n\n"
               "OddLetter\n");
     EXPECT_NE(ConsoleCommands::GetCommand("oddletter"), nullptr);  // registered all the same
 
@@ -226,6 +243,7 @@ TEST_F(ConsoleCommandsTest, WarnsOfParametersWithNoConversion) {
 
 TEST_F(ConsoleCommandsTest, DeepNestingIsRefused) {
     std::string line = "echo x";
-    for (int i = 0; i < 100; ++i) line = "echo [" + line + "]";
+    for (int i = 0; i < 100; ++i)
+        line = "echo [" + line + "]";
     EXPECT_EQ(ConsoleCommands::ExecuteCommand(line), "ERROR: Commands nest too deeply");
 }
