@@ -43,7 +43,7 @@ struct Calc : CalcBase {
 
 struct Other {};
 
-void Setup() {
+void RegisterCalc() {
     static bool done = false;
     if (done) return;
     done = true;
@@ -71,7 +71,7 @@ void Setup() {
 class ConsoleCommandsTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        Setup();
+        RegisterCalc();
         calc = std::make_shared<Calc>();
         ConsoleCommands::AddCommandProvider(CommandTarget::Of(calc));
     }
@@ -137,7 +137,10 @@ TEST_F(ConsoleCommandsTest, RunsCommandsAndConvertsParameters) {
         {"echo {echo [add 1 1]}", "2"},
         {R"(echo "a \"quoted\" word")", R"(a "quoted" word)"},
         {"length (3 4)", "5"},
-        {"join (a b [c])", "<a><b><[c]>"},
+        {"join (a b c)", "<a><b><c>"},
+        {"join (a b [c])",  // a nested command inside a list stays a command, not a text
+         "ERROR: Could not find matching parameter list for command \"join\" with parameters [(a b "
+         "[c])]."},
         {"moodvalue Angry", "5"},
         {"moodvalue 3", "3"},
         {"not TRUE", "False"},
