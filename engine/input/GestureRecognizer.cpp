@@ -7,15 +7,17 @@
 
 namespace engine {
 
-GestureRecognizer& GestureRecognizer::Current() { return InputSystem::Current().gestures(); }
+GestureRecognizer& GestureRecognizer::Current() {
+    return InputSystem::Current().gestures();
+}
 
 SwipeDirection GestureRecognizer::GetSwipeDirection(Vector2 d) {
     if (d.x == 0 && d.y == 0) return SwipeDirection::None;
     // Sector k covers [k*45 - 22.5, k*45 + 22.5) degrees, counter-clockwise from the right.
-    static constexpr SwipeDirection kSectors[8] = {SwipeDirection::Right,     SwipeDirection::UpperRight,
-                                                   SwipeDirection::Up,        SwipeDirection::UpperLeft,
-                                                   SwipeDirection::Left,      SwipeDirection::LowerLeft,
-                                                   SwipeDirection::Down,      SwipeDirection::LowerRight};
+    static constexpr SwipeDirection kSectors[8] = {
+        SwipeDirection::Right,     SwipeDirection::UpperRight, SwipeDirection::Up,
+        SwipeDirection::UpperLeft, SwipeDirection::Left,       SwipeDirection::LowerLeft,
+        SwipeDirection::Down,      SwipeDirection::LowerRight};
     float degrees = std::atan2(d.y, d.x) * Mathf::Rad2Deg;
     if (degrees < 0) degrees += 360;
     const int sector = static_cast<int>(std::floor((degrees + 22.5f) / 45.0f)) % 8;
@@ -41,7 +43,8 @@ void GestureRecognizer::FingerMove(int index, Vector2 position, double now) {
         fingerMotion.Invoke(FingerMotionEvent{index, FingerMotionPhase::Started, position});
     }
     fingerMotion.Invoke(FingerMotionEvent{index, FingerMotionPhase::Updated, position});
-    if (!f.leftTapZone && Vector2::Distance(position, f.start) > moveThreshold) f.leftTapZone = true;
+    if (!f.leftTapZone && Vector2::Distance(position, f.start) > moveThreshold)
+        f.leftTapZone = true;
     if (!f.leftTapZone) return;
 
     DragGesture g;

@@ -17,7 +17,8 @@ class InputSystem;
 
 ENGINE_ENUM(FingerMotionPhase, int, None = 0, Started, Updated, Ended)
 ENGINE_ENUM(ContinuousGesturePhase, int, None = 0, Started, Updated, Ended)
-ENGINE_ENUM(SwipeDirection, int, None = 0, Right, Left, Up, Down, UpperLeft, UpperRight, LowerLeft, LowerRight)
+ENGINE_ENUM(SwipeDirection, int, None = 0, Right, Left, Up, Down, UpperLeft, UpperRight, LowerLeft,
+            LowerRight)
 
 struct FingerDownEvent {
     int fingerIndex = 0;

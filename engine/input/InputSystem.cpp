@@ -15,13 +15,25 @@ constexpr float kTapRunDistance = 50;
 
 InputSystem::InputSystem(World& world) : world_(world), gestures_(new GestureRecognizer(*this)) {}
 
-InputSystem& InputSystem::Current() { return World::Current().Service<InputSystem>(); }
+InputSystem& InputSystem::Current() {
+    return World::Current().Service<InputSystem>();
+}
 
-void InputSystem::InjectPointerDown(Vector2 screen, int pointerId) { queue_.push_back({Kind::Down, pointerId, screen}); }
-void InputSystem::InjectPointerMove(Vector2 screen, int pointerId) { queue_.push_back({Kind::Move, pointerId, screen}); }
-void InputSystem::InjectPointerUp(Vector2 screen, int pointerId) { queue_.push_back({Kind::Up, pointerId, screen}); }
-void InputSystem::InjectKeyDown(KeyCode key) { queue_.push_back({Kind::KeyDown, 0, {}, key}); }
-void InputSystem::InjectKeyUp(KeyCode key) { queue_.push_back({Kind::KeyUp, 0, {}, key}); }
+void InputSystem::InjectPointerDown(Vector2 screen, int pointerId) {
+    queue_.push_back({Kind::Down, pointerId, screen});
+}
+void InputSystem::InjectPointerMove(Vector2 screen, int pointerId) {
+    queue_.push_back({Kind::Move, pointerId, screen});
+}
+void InputSystem::InjectPointerUp(Vector2 screen, int pointerId) {
+    queue_.push_back({Kind::Up, pointerId, screen});
+}
+void InputSystem::InjectKeyDown(KeyCode key) {
+    queue_.push_back({Kind::KeyDown, 0, {}, key});
+}
+void InputSystem::InjectKeyUp(KeyCode key) {
+    queue_.push_back({Kind::KeyUp, 0, {}, key});
+}
 
 void InputSystem::InjectMouseButton(int button, bool down) {
     if (button < 1 || button > 2) return;  // button 0 is a pointer
@@ -34,7 +46,9 @@ int InputSystem::PointerForDeviceFinger(std::int64_t deviceFinger) {
     return it->second;
 }
 
-void InputSystem::ReleaseDeviceFinger(std::int64_t deviceFinger) { deviceFingers_.erase(deviceFinger); }
+void InputSystem::ReleaseDeviceFinger(std::int64_t deviceFinger) {
+    deviceFingers_.erase(deviceFinger);
+}
 
 bool InputSystem::GetMouseButton(int button) const {
     return button >= 0 && button < 3 && buttons_[static_cast<std::size_t>(button)];
@@ -56,7 +70,8 @@ void InputSystem::OnInput() {
     std::vector<RawEvent> batch;
     batch.swap(queue_);
     const double now = Time::unscaledTimeAsDouble();
-    for (const RawEvent& e : batch) Handle(e, now);
+    for (const RawEvent& e : batch)
+        Handle(e, now);
     MouseDragFrame();
 }
 
@@ -65,7 +80,9 @@ void InputSystem::BeginFrame() {
     ups_.clear();
     buttonDowns_.fill(false);
     buttonUps_.fill(false);
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2::zero();
@@ -74,9 +91,15 @@ void InputSystem::BeginFrame() {
 
 void InputSystem::Handle(const RawEvent& e, double now) {
     switch (e.kind) {
-        case Kind::Down: PointerDown(e.pointer, e.position, now); break;
-        case Kind::Move: PointerMove(e.pointer, e.position, now); break;
-        case Kind::Up: PointerUp(e.pointer, e.position, now); break;
+        case Kind::Down:
+            PointerDown(e.pointer, e.position, now);
+            break;
+        case Kind::Move:
+            PointerMove(e.pointer, e.position, now);
+            break;
+        case Kind::Up:
+            PointerUp(e.pointer, e.position, now);
+            break;
         case Kind::KeyDown:
             if (held_.insert(e.key).second) downs_.insert(e.key);
             break;
@@ -100,7 +123,8 @@ void InputSystem::PointerDown(int pointer, Vector2 position, double now) {
         return;
     }
     int finger = 0;
-    while (std::any_of(pointers_.begin(), pointers_.end(), [&](const auto& p) { return p.second.finger == finger; }))
+    while (std::any_of(pointers_.begin(), pointers_.end(),
+                       [&](const auto& p) { return p.second.finger == finger; }))
         ++finger;
     if (finger >= GestureRecognizer::kMaxFingers) return;  // more fingers than any hand has
     pointers_[pointer] = {finger, position};
@@ -177,7 +201,8 @@ void ForEachEnabledBehaviour(GameObject& go, const char* callback, F&& f) {
     for (const auto& c : go.components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
     for (const auto& ref : list)
-        if (Behaviour* b = ref.get(); b && b->isActiveAndEnabled()) World::SafeCall(*b, callback, [&] { f(*b); });
+        if (Behaviour* b = ref.get(); b && b->isActiveAndEnabled())
+            World::SafeCall(*b, callback, [&] { f(*b); });
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 // or else stands as static geometry. Its shape follows the transform (scale, negative scale,
 // rotation, offset within the body). Contact callbacks go to every behaviour of its object.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -61,6 +62,10 @@ class Collider2D : public Behaviour {
     std::vector<b2Fixture*> fixtures_;
     Affine2 shapeXf_;
     std::uint64_t syncedVersion_ = 0;
+    // The object's behaviours, kept while its component list is unchanged (contacts come
+    // every step and a type check per component per contact adds up).
+    std::vector<Ref<Component>> seenComponents_;
+    std::shared_ptr<const std::vector<Ref<Behaviour>>> receivers_;
 };
 
 class BoxCollider2D : public Collider2D {

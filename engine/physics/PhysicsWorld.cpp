@@ -46,27 +46,32 @@ bool InMask(int layerMask, int layer) {
     return (static_cast<unsigned>(layerMask) >> layer) & 1u;
 }
 
-// The behaviours of an object, copied so that callbacks may add or remove components.
-template <typename F>
-void ForEachBehaviourOf(GameObject& go, F&& f) {
-    constexpr std::size_t kInline = 16;
-    Behaviour* inlineBuf[kInline];
-    std::vector<Behaviour*> heap;
-    std::size_t n = 0;
-    for (const auto& c : go.components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b) continue;
-        if (n < kInline)
-            inlineBuf[n] = b;
-        else {
-            if (heap.empty()) heap.assign(inlineBuf, inlineBuf + kInline);
-            heap.push_back(b);
-        }
-        ++n;
+// The behaviours on the collider's object. The list is shared, so callbacks may add or remove
+// components while it is walked.
+std::shared_ptr<const std::vector<Ref<Behaviour>>> Receivers(
+    std::vector<Ref<Component>>& seen, std::shared_ptr<const std::vector<Ref<Behaviour>>>& cache,
+    const GameObject& go) {
+    const auto& comps = go.components();
+    bool valid = cache && seen.size() == comps.size();
+    for (std::size_t i = 0; valid && i < comps.size(); ++i)
+        valid = seen[i].get() == comps[i].get();
+    if (valid) return cache;
+    seen.clear();
+    auto list = std::make_shared<std::vector<Ref<Behaviour>>>();
+    for (const auto& c : comps) {
+        seen.emplace_back(c.get());
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) list->emplace_back(b);
     }
-    Behaviour* const* list = heap.empty() ? inlineBuf : heap.data();
-    for (std::size_t i = 0; i < n; ++i)
-        if (list[i]->anchor()->alive) f(*list[i]);
+    cache = std::move(list);
+    return cache;
+}
+
+template <typename F>
+void ForEachReceiver(Collider2D& self, std::vector<Ref<Component>>& seen,
+                     std::shared_ptr<const std::vector<Ref<Behaviour>>>& cache, F&& f) {
+    const auto list = Receivers(seen, cache, self.gameObject());
+    for (const auto& ref : *list)
+        if (Behaviour* b = ref.get()) f(*b);
 }
 
 class FixtureQuery final : public b2QueryCallback {
@@ -561,7 +566,7 @@ void PhysicsWorld::Send(ContactKind kind, bool trigger, Collider2D& self, Collid
     GameObject& go = self.gameObject();
     if (!go.activeInHierarchy()) return;
     if (trigger) {
-        ForEachBehaviourOf(go, [&](Behaviour& b) {
+        ForEachReceiver(self, self.seenComponents_, self.receivers_, [&](Behaviour& b) {
             if (!other.anchor()->alive) return;
             switch (kind) {
                 case ContactKind::Enter:
@@ -582,7 +587,7 @@ void PhysicsWorld::Send(ContactKind kind, bool trigger, Collider2D& self, Collid
     col.otherCollider = &self;
     col.rigidbody = other.attachedRigidbody();
     col.otherRigidbody = self.attachedRigidbody();
-    ForEachBehaviourOf(go, [&](Behaviour& b) {
+    ForEachReceiver(self, self.seenComponents_, self.receivers_, [&](Behaviour& b) {
         if (!other.anchor()->alive) return;
         switch (kind) {
             case ContactKind::Enter:

@@ -23,12 +23,17 @@ struct GestureLog {
 
     explicit GestureLog(GestureRecognizer& g) : g_(g) {
         tokens_ = {
-            g.fingerDown.Add([this](const FingerDownEvent& e) { lines.push_back("down" + std::to_string(e.fingerIndex)); }),
-            g.fingerUp.Add([this](const FingerUpEvent& e) { lines.push_back("up" + std::to_string(e.fingerIndex)); }),
+            g.fingerDown.Add([this](const FingerDownEvent& e) {
+                lines.push_back("down" + std::to_string(e.fingerIndex));
+            }),
+            g.fingerUp.Add([this](const FingerUpEvent& e) {
+                lines.push_back("up" + std::to_string(e.fingerIndex));
+            }),
             g.fingerMotion.Add([this](const FingerMotionEvent& e) {
                 lines.push_back("motion" + std::to_string(e.fingerIndex) + ":" + EnumName(e.phase));
             }),
-            g.tap.Add([this](const TapGesture& e) { lines.push_back("tap" + std::to_string(e.taps)); }),
+            g.tap.Add(
+                [this](const TapGesture& e) { lines.push_back("tap" + std::to_string(e.taps)); }),
             g.doubleTap.Add([this](const TapGesture&) { lines.push_back("doubletap"); }),
             g.swipe.Add([this](const SwipeGesture& e) {
                 lines.push_back("swipe:" + EnumName(e.direction));
@@ -74,7 +79,8 @@ class InputTest : public ::testing::Test {
     InputSystem& input() { return InputSystem::Current(); }
     void Swipe(Vector2 from, Vector2 to, int moves, int pointer = 0) {
         input().InjectPointerDown(from, pointer);
-        for (int i = 1; i <= moves; ++i) input().InjectPointerMove(Vector2::Lerp(from, to, float(i) / moves), pointer);
+        for (int i = 1; i <= moves; ++i)
+            input().InjectPointerMove(Vector2::Lerp(from, to, float(i) / moves), pointer);
         input().InjectPointerUp(to, pointer);
     }
     Camera& MainCamera() {
@@ -92,17 +98,19 @@ TEST_F(InputTest, InjectedSwipeYieldsDownMovesAndUpWithItsDirection) {
         SwipeDirection direction;
     };
     const Vector2 from{640, 360};
-    const Case cases[] = {{{900, 370}, SwipeDirection::Right},     {{400, 350}, SwipeDirection::Left},
-                          {{650, 600}, SwipeDirection::Up},        {{630, 100}, SwipeDirection::Down},
-                          {{840, 560}, SwipeDirection::UpperRight}, {{440, 560}, SwipeDirection::UpperLeft},
-                          {{440, 160}, SwipeDirection::LowerLeft},  {{840, 160}, SwipeDirection::LowerRight}};
+    const Case cases[] = {
+        {{900, 370}, SwipeDirection::Right},      {{400, 350}, SwipeDirection::Left},
+        {{650, 600}, SwipeDirection::Up},         {{630, 100}, SwipeDirection::Down},
+        {{840, 560}, SwipeDirection::UpperRight}, {{440, 560}, SwipeDirection::UpperLeft},
+        {{440, 160}, SwipeDirection::LowerLeft},  {{840, 160}, SwipeDirection::LowerRight}};
     for (const Case& c : cases) {
         GestureLog log(input().gestures());
         Swipe(from, c.to, 3);
         tw.Step();
-        EXPECT_EQ(log.lines, (std::vector<std::string>{"down0", "motion0:Started", "motion0:Updated", "motion0:Updated",
-                                                       "motion0:Updated", "motion0:Ended", "up0",
-                                                       "swipe:" + EnumName(c.direction)}))
+        EXPECT_EQ(log.lines,
+                  (std::vector<std::string>{"down0", "motion0:Started", "motion0:Updated",
+                                            "motion0:Updated", "motion0:Updated", "motion0:Ended",
+                                            "up0", "swipe:" + EnumName(c.direction)}))
             << EnumName(c.direction);
         ASSERT_EQ(log.swipes.size(), 1u);
         EXPECT_EQ(log.swipes[0].move, c.to - from);
@@ -135,7 +143,9 @@ TEST(SwipeDirection, EightSectorsOfFortyFiveDegrees) {
                           {-22, SwipeDirection::Right},     {-23, SwipeDirection::LowerRight}};
     for (const Case& c : cases) {
         const float r = c.degrees * Mathf::Deg2Rad;
-        EXPECT_EQ(GestureRecognizer::GetSwipeDirection({std::cos(r) * 3, std::sin(r) * 3}), c.expected) << c.degrees;
+        EXPECT_EQ(GestureRecognizer::GetSwipeDirection({std::cos(r) * 3, std::sin(r) * 3}),
+                  c.expected)
+            << c.degrees;
     }
     EXPECT_EQ(GestureRecognizer::GetSwipeDirection({0, 0}), SwipeDirection::None);
 }
@@ -149,11 +159,12 @@ TEST_F(InputTest, TapsDoubleTapsAndHeldFingers) {
     input().InjectPointerUp({205, 200});
     tw.Step(60);
     input().InjectPointerDown({205, 200});  // too late for a double
-    tw.Step(60);                             // and held too long for a tap
+    tw.Step(60);                            // and held too long for a tap
     input().InjectPointerUp({205, 200});
     tw.Step();
     EXPECT_EQ(log.Without("motion"),
-              (std::vector<std::string>{"down0", "up0", "tap1", "down0", "up0", "tap2", "doubletap", "down0", "up0"}));
+              (std::vector<std::string>{"down0", "up0", "tap1", "down0", "up0", "tap2", "doubletap",
+                                        "down0", "up0"}));
 }
 
 TEST_F(InputTest, FingersGetTheLowestFreeIndex) {
@@ -171,7 +182,8 @@ TEST_F(InputTest, FingersGetTheLowestFreeIndex) {
     input().InjectPointerUp({500, 100}, 9);
     input().InjectPointerUp({320, 100}, 8);
     tw.Step();
-    EXPECT_EQ(log.Without("motion"), (std::vector<std::string>{"down0", "down1", "up0", "tap1", "down0", "up0", "tap1", "up1"}));
+    EXPECT_EQ(log.Without("motion"), (std::vector<std::string>{"down0", "down1", "up0", "tap1",
+                                                               "down0", "up0", "tap1", "up1"}));
     tw.Step();
     EXPECT_EQ(input().touchCount(), 0);
 }
