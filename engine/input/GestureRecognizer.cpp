@@ -33,7 +33,7 @@ void GestureRecognizer::FingerDown(int index, Vector2 position, double now) {
     fingerDown.Invoke(FingerDownEvent{index, position});
 }
 
-void GestureRecognizer::FingerMove(int index, Vector2 position, double now) {
+void GestureRecognizer::FingerMove(int index, Vector2 position) {
     Finger& f = fingers_[static_cast<std::size_t>(index)];
     if (!f.down) return;
     f.position = position;
@@ -63,7 +63,6 @@ void GestureRecognizer::FingerMove(int index, Vector2 position, double now) {
     g.selection = f.selection;
     f.lastDrag = position;
     drag.Invoke(g);
-    (void)now;
 }
 
 void GestureRecognizer::FingerUp(int index, Vector2 position, double now) {

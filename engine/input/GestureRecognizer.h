@@ -97,7 +97,7 @@ class GestureRecognizer {
     friend class InputSystem;
     explicit GestureRecognizer(InputSystem& input) : input_(input) {}
     void FingerDown(int index, Vector2 position, double now);
-    void FingerMove(int index, Vector2 position, double now);
+    void FingerMove(int index, Vector2 position);
     void FingerUp(int index, Vector2 position, double now);
     void Tapped(int index, Vector2 position, double now);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 
@@ -95,7 +96,7 @@ void InputSystem::Handle(const RawEvent& e, double now) {
             PointerDown(e.pointer, e.position, now);
             break;
         case Kind::Move:
-            PointerMove(e.pointer, e.position, now);
+            PointerMove(e.pointer, e.position);
             break;
         case Kind::Up:
             PointerUp(e.pointer, e.position, now);
@@ -119,7 +120,7 @@ void InputSystem::Handle(const RawEvent& e, double now) {
 
 void InputSystem::PointerDown(int pointer, Vector2 position, double now) {
     if (pointers_.count(pointer)) {
-        PointerMove(pointer, position, now);  // a repeated down is a move
+        PointerMove(pointer, position);  // a repeated down is a move
         return;
     }
     int finger = 0;
@@ -138,7 +139,7 @@ void InputSystem::PointerDown(int pointer, Vector2 position, double now) {
     if (finger == 0) MousePressed(position);
 }
 
-void InputSystem::PointerMove(int pointer, Vector2 position, double now) {
+void InputSystem::PointerMove(int pointer, Vector2 position) {
     const auto it = pointers_.find(pointer);
     if (it == pointers_.end()) {
         if (pointer == kMousePointer && !buttons_[0]) mousePosition_ = position;  // hovering
@@ -152,13 +153,13 @@ void InputSystem::PointerMove(int pointer, Vector2 position, double now) {
     }
     it->second.position = position;
     if (finger == 0) mousePosition_ = position;
-    gestures_->FingerMove(finger, position, now);
+    gestures_->FingerMove(finger, position);
 }
 
 void InputSystem::PointerUp(int pointer, Vector2 position, double now) {
     const auto it = pointers_.find(pointer);
     if (it == pointers_.end()) return;
-    if (it->second.position != position) PointerMove(pointer, position, now);
+    if (it->second.position != position) PointerMove(pointer, position);
     const int finger = it->second.finger;
     pointers_.erase(it);
     if (Touch* t = TouchOf(finger)) t->phase = TouchPhase::Ended;
@@ -189,9 +190,10 @@ int InputSystem::TapCount(Vector2 position, double now) {
 GameObject* InputSystem::Pick(Vector2 position) const {
     Camera* cam = Camera::main();
     if (!cam) return nullptr;
-    RaycastHit hit;
-    if (!Physics::Raycast(cam->ScreenPointToRay({position.x, position.y, 0}), hit)) return nullptr;
-    return hit.gameObject();
+    const auto hits = world_.Service<PhysicsWorld>().RaycastAll(
+        cam->ScreenPointToRay({position.x, position.y, 0}), Physics::Infinity,
+        Physics::DefaultRaycastLayers);
+    return hits.empty() ? nullptr : hits.front().gameObject();
 }
 
 namespace {

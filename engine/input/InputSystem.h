@@ -79,7 +79,7 @@ class InputSystem final : public WorldService {
     void BeginFrame();
     void Handle(const RawEvent& e, double now);
     void PointerDown(int pointer, Vector2 position, double now);
-    void PointerMove(int pointer, Vector2 position, double now);
+    void PointerMove(int pointer, Vector2 position);
     void PointerUp(int pointer, Vector2 position, double now);
     Touch* TouchOf(int finger);
     int TapCount(Vector2 position, double now);
