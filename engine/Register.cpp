@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/physics/RegisterPhysics.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void RegisterEngine() {
     Reflect<Behaviour>("Behaviour", "engine.Behaviour").Base<Component>();
     RegisterRenderModel();
     RegisterAudio();
+    RegisterPhysics();
 }
 
 }  // namespace engine
