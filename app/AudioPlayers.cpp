@@ -6,14 +6,17 @@
 using engine::AudioSource;
 
 namespace {
-AudioSource* SourceOf(const engine::Component& c) { return c.GetComponent<AudioSource>(); }
+AudioSource* SourceOf(const engine::Component& c) {
+    return c.GetComponent<AudioSource>();
+}
 }  // namespace
 
 void SoundPlayerScript::PlaySound(std::shared_ptr<const engine::AudioClip> inClip) {
     if (auto* s = SourceOf(*this)) s->PlayOneShot(std::move(inClip));
 }
 
-void SoundPlayerScript::PlaySoundLoop(std::shared_ptr<const engine::AudioClip> inClip, float timeDelay) {
+void SoundPlayerScript::PlaySoundLoop(std::shared_ptr<const engine::AudioClip> inClip,
+                                      float timeDelay) {
     auto* s = SourceOf(*this);
     if (!s) return;
     s->loop = true;

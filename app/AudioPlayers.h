@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 
 class SoundPlayerScript : public engine::Behaviour {
-public:
+  public:
     // One-shots overlap and leave the source's clip as it is.
     void PlaySound(std::shared_ptr<const engine::AudioClip> inClip);
     void PlaySoundLoop(std::shared_ptr<const engine::AudioClip> inClip, float timeDelay);
@@ -19,7 +19,7 @@ public:
 };
 
 class MusicPlayerScript : public engine::Behaviour {
-public:
+  public:
     void Awake() override;
     void PlaySound(std::shared_ptr<const engine::AudioClip> inClip);
     void PauseSound();

@@ -14,7 +14,7 @@
 #include "engine/time/Routine.h"
 
 class EkAudioManager : public ManualSingletonMono<EkAudioManager> {
-public:
+  public:
     static constexpr const char* soundPrefab = "Prefabs/Audio/SoundPlayer";
     static constexpr const char* musicPrefab = "Prefabs/Audio/MusicPlayer";
 
@@ -42,7 +42,7 @@ public:
     const std::string& CurrentMusicName() const { return curMusicName; }
     MusicPlayerScript* musicPlayer() const { return musicPlayerInterface.get(); }
 
-private:
+  private:
     void CheckListener();
     SoundPlayerScript* MakeSoundPlayer();
     MusicPlayerScript* GetMusicPlayerInterface();
