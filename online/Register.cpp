@@ -4,7 +4,7 @@
 #include "online/messages/MessageProcess.h"
 #include "online/messages/NetworkConfigComp.h"
 
-namespace online {
+namespace tavimor {
 
 void RegisterOnline() {
     engine::Reflect<NetworkConfigComp>("NetworkConfigComp")
@@ -19,4 +19,4 @@ void RegisterOnline() {
     engine::Reflect<MessageProcess>("MessageProcess").Base<engine::Behaviour>();
 }
 
-}  // namespace online
+}  // namespace tavimor

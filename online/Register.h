@@ -1,8 +1,6 @@
 #pragma once
 
-namespace online {
-
-// Reflection entries of the backend components (fields a scene may set).
+namespace tavimor {
+// Reflection entries, enum tables, scenes and templates of the online folder.
 void RegisterOnline();
-
-}  // namespace online
+}  // namespace tavimor

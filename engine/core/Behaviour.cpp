@@ -11,23 +11,34 @@ void Behaviour::SetEnabled(bool enabled) {
     RefreshLifecycle();
 }
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return StartRoutine(std::string(), std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return StartRoutine(std::string(), std::move(routine));
+}
 
 RoutineHandle Behaviour::StartRoutine(std::string name, Routine routine) {
     if (!gameObject().activeInHierarchy()) {
-        Log::Errorf("Routine couldn't be started because the game object '{}' is inactive!", gameObject().name());
+        Log::Errorf("Routine couldn't be started because the game object '{}' is inactive!",
+                    gameObject().name());
         return {};
     }
     return gameObject().world().routines().Start(*this, std::move(routine), std::move(name));
 }
 
-void Behaviour::StopRoutine(const RoutineHandle& handle) { gameObject().world().routines().Stop(handle); }
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+    gameObject().world().routines().Stop(handle);
+}
 
-void Behaviour::StopRoutine(std::string_view name) { gameObject().world().routines().Stop(*this, name); }
+void Behaviour::StopRoutine(std::string_view name) {
+    gameObject().world().routines().Stop(*this, name);
+}
 
-void Behaviour::StopAllRoutines() { gameObject().world().routines().StopAll(*this); }
+void Behaviour::StopAllRoutines() {
+    gameObject().world().routines().StopAll(*this);
+}
 
-bool Behaviour::destroyingSelf() const { return gameObject().destroying_; }
+bool Behaviour::destroyingSelf() const {
+    return gameObject().destroying_;
+}
 
 void Behaviour::EngineAwake() {
     World::SafeCall(*this, "Awake", [&] { Awake(); });

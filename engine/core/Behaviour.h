@@ -16,7 +16,7 @@ class Collider2D;
 struct Collision2D;
 
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool enabledSelf() const override { return enabled_; }
@@ -55,14 +55,14 @@ public:
     // Immediate-mode GUI pass (developer tools); called only while a GUI back end is on.
     virtual void OnGUI() {}
 
-protected:
+  protected:
     Behaviour() = default;
     void EngineAwake() override;
     void EngineEnable() override;
     void EngineDisable() override;
     void EngineDestroy() override;
 
-private:
+  private:
     friend class World;
     bool destroyingSelf() const;
     bool enabled_ = true;

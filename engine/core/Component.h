@@ -13,7 +13,7 @@ class World;
 // Base of everything attached to a GameObject. The engine drives a component's life through
 // the protected hooks below; scripts use Behaviour's callbacks instead.
 class Component : public Object {
-public:
+  public:
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
     const std::string& name() const;
@@ -34,7 +34,7 @@ public:
     // Whether the component counts as enabled by itself (Behaviours can be switched off).
     virtual bool enabledSelf() const { return true; }
 
-protected:
+  protected:
     Component() = default;
     // First time the object is active in the hierarchy (also for disabled behaviours).
     virtual void EngineAwake() {}
@@ -51,7 +51,7 @@ protected:
     // Syncs this component's lifecycle with its object (call when enabledSelf changes).
     void RefreshLifecycle();
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class Transform;

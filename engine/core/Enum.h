@@ -71,7 +71,8 @@ bool EnumIsDefined(E value) {
 template <NamedEnum E>
 std::vector<E> EnumValues() {
     std::vector<E> out;
-    for (const auto& e : EnumEntries<E>()) out.push_back(static_cast<E>(e.value));
+    for (const auto& e : EnumEntries<E>())
+        out.push_back(static_cast<E>(e.value));
     return out;
 }
 
@@ -80,19 +81,19 @@ std::vector<E> EnumValues() {
 #define ENGINE_ENUM_LIST_TEXT(...) #__VA_ARGS__
 
 // Declares the enum and its name table from one list. The list may be a macro.
-#define ENGINE_ENUM(Name, Underlying, ...)                                                \
-    enum class Name : Underlying { __VA_ARGS__ };                                         \
-    inline const std::vector<::engine::EnumEntry>& EngineEnumEntries(Name*) {             \
-        static const std::vector<::engine::EnumEntry> entries =                           \
-            ::engine::ParseEnumList(ENGINE_ENUM_LIST_TEXT(__VA_ARGS__));                  \
-        return entries;                                                                   \
+#define ENGINE_ENUM(Name, Underlying, ...)                                    \
+    enum class Name : Underlying { __VA_ARGS__ };                             \
+    inline const std::vector<::engine::EnumEntry>& EngineEnumEntries(Name*) { \
+        static const std::vector<::engine::EnumEntry> entries =               \
+            ::engine::ParseEnumList(ENGINE_ENUM_LIST_TEXT(__VA_ARGS__));      \
+        return entries;                                                       \
     }
 
 // The same inside a class body.
-#define ENGINE_NESTED_ENUM(Name, Underlying, ...)                                         \
-    enum class Name : Underlying { __VA_ARGS__ };                                         \
-    friend const std::vector<::engine::EnumEntry>& EngineEnumEntries(Name*) {             \
-        static const std::vector<::engine::EnumEntry> entries =                           \
-            ::engine::ParseEnumList(ENGINE_ENUM_LIST_TEXT(__VA_ARGS__));                  \
-        return entries;                                                                   \
+#define ENGINE_NESTED_ENUM(Name, Underlying, ...)                             \
+    enum class Name : Underlying { __VA_ARGS__ };                             \
+    friend const std::vector<::engine::EnumEntry>& EngineEnumEntries(Name*) { \
+        static const std::vector<::engine::EnumEntry> entries =               \
+            ::engine::ParseEnumList(ENGINE_ENUM_LIST_TEXT(__VA_ARGS__));      \
+        return entries;                                                       \
     }

@@ -16,7 +16,7 @@ using EventToken = std::uint64_t;
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     EventToken Add(Handler handler) { return AddEntry(std::move(handler), nullptr, false); }
@@ -31,7 +31,8 @@ public:
         Compact();
     }
     void Clear() {
-        for (auto& e : entries_) e.removed = true;
+        for (auto& e : entries_)
+            e.removed = true;
         Compact();
     }
     // Handlers added during the call run from the next call on; removed ones are skipped.
@@ -40,7 +41,8 @@ public:
         const std::size_t n = entries_.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (entries_[i].removed) continue;
-            if (entries_[i].owned && (!entries_[i].owner.lock() || !entries_[i].owner.lock()->alive)) {
+            if (entries_[i].owned &&
+                (!entries_[i].owner.lock() || !entries_[i].owner.lock()->alive)) {
                 entries_[i].removed = true;
                 continue;
             }
@@ -52,13 +54,14 @@ public:
     }
     void operator()(Args... args) { Invoke(args...); }
     std::size_t Count() const {
-        return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-            return !e.removed && (!e.owned || (e.owner.lock() && e.owner.lock()->alive));
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
+                return !e.removed && (!e.owned || (e.owner.lock() && e.owner.lock()->alive));
+            }));
     }
     bool Empty() const { return Count() == 0; }
 
-private:
+  private:
     struct Entry {
         EventToken token;
         Handler handler;
@@ -85,7 +88,7 @@ class Delegate;
 
 template <typename R, typename... Args>
 class Delegate<R(Args...)> {
-public:
+  public:
     Delegate() = default;
     template <typename F>
     Delegate(F f) : fn_(std::move(f)) {}  // NOLINT
@@ -96,13 +99,15 @@ public:
     // An unbound delegate does nothing and answers a default value.
     R operator()(Args... args) const {
         if (!fn_) {
-            if constexpr (std::is_void_v<R>) return;
-            else return R{};
+            if constexpr (std::is_void_v<R>)
+                return;
+            else
+                return R{};
         }
         return fn_(args...);
     }
 
-private:
+  private:
     std::function<R(Args...)> fn_;
 };
 

@@ -16,25 +16,33 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 
 GameObject::~GameObject() = default;
 
-GameObject& GameObject::Create(std::string name) { return World::Current().CreateGameObject(std::move(name)); }
+GameObject& GameObject::Create(std::string name) {
+    return World::Current().CreateGameObject(std::move(name));
+}
 
-GameObject* GameObject::Find(std::string_view nameOrPath) { return World::Current().Find(nameOrPath); }
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    return World::Current().Find(nameOrPath);
+}
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     for (const auto& o : World::Current().AllObjects())
-        if (!o->prototype_ && !o->destroying_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+        if (!o->prototype_ && !o->destroying_ && o->activeInHierarchy_ && o->tag_ == tag)
+            out.push_back(o.get());
     return out;
 }
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
-        Log::Errorf("A game object can only be in one layer. The layer needs to be in the range [0...31] (got {})",
-                    layer);
+        Log::Errorf(
+            "A game object can only be in one layer. The layer needs to be in the range [0...31] "
+            "(got {})",
+            layer);
         return;
     }
     layer_ = layer;
-    for (const auto& c : components_) c->EngineParentChanged();
+    for (const auto& c : components_)
+        c->EngineParentChanged();
 }
 
 void GameObject::SetActive(bool active) {
@@ -63,7 +71,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     if (t->parent_)
         for (auto& c : t->parent_->children_)
             if (c == &old) c = t.get();
-    for (Transform* child : t->children_) child->parent_ = t.get();
+    for (Transform* child : t->children_)
+        child->parent_ = t.get();
     transform_ = t.get();
     components_.front() = std::move(t);  // deletes the old transform
 }
@@ -78,7 +87,8 @@ void GameObject::SendMessage(std::string_view method, const ValueList& args, boo
     bool received = false;
     // Copy: a receiver may add components.
     std::vector<Component*> targets;
-    for (const auto& c : components_) targets.push_back(c.get());
+    for (const auto& c : components_)
+        targets.push_back(c.get());
     for (Component* c : targets) {
         auto* b = dynamic_cast<Behaviour*>(c);
         if (!b || !b->enabled()) continue;

@@ -15,7 +15,7 @@ namespace engine {
 class World;
 
 class GameObject final : public Object {
-public:
+  public:
     // Creates an object in the current world, at the root, active.
     static GameObject& Create(std::string name = "GameObject");
     // First active object with the name, or a path "Root/Child/Leaf" from a root.
@@ -42,6 +42,8 @@ public:
     bool isPrototype() const { return prototype_; }
     // The resource path of the template this object was built from ("" when none).
     const std::string& templatePath() const { return templatePath_; }
+    // Set by the template system when it builds the object.
+    void SetTemplatePath(std::string path) { templatePath_ = std::move(path); }
 
     template <typename T, typename... A>
     T& AddComponent(A&&... args);
@@ -65,14 +67,15 @@ public:
 
     // Calls the named method (zero or one argument) on every component that has it.
     // Logs a warning when no component has it and `requireReceiver` is set.
-    void SendMessage(std::string_view method, const ValueList& args = {}, bool requireReceiver = false);
+    void SendMessage(std::string_view method, const ValueList& args = {},
+                     bool requireReceiver = false);
     void BroadcastMessage(std::string_view method, const ValueList& args = {});
 
     // Every object of the subtree in depth-first pre-order (this one first).
     template <typename F>
     void ForEachInHierarchy(F&& f);
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class Component;
@@ -127,7 +130,8 @@ std::vector<T*> GameObject::GetComponents() const {
 }
 
 template <typename T>
-void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
+                                   bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_ && !prototype_) return;
     for (const auto& c : components_) {
         if (auto* t = dynamic_cast<T*>(c.get())) {
@@ -167,7 +171,8 @@ void GameObject::ForEachInHierarchy(F&& f) {
     f(*this);
     // Copy: the callback may reparent.
     const std::vector<Transform*> kids = transform_->children();
-    for (Transform* child : kids) child->gameObject().ForEachInHierarchy(f);
+    for (Transform* child : kids)
+        child->gameObject().ForEachInHierarchy(f);
 }
 
 template <typename T>

@@ -26,9 +26,12 @@ LogState& State() {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -48,10 +51,12 @@ void Log::Write(LogLevel level, std::string_view message) {
             *s.file << '[' << LogLevelName(level) << "] " << message << '\n';
             s.file->flush();
         }
-        for (const auto& [id, sink] : s.sinks) sinks.push_back(sink);
+        for (const auto& [id, sink] : s.sinks)
+            sinks.push_back(sink);
     }
     // Sinks run outside the lock so that one may log again.
-    for (const auto& sink : sinks) sink(entry);
+    for (const auto& sink : sinks)
+        sink(entry);
 }
 
 void Log::SetStderrEnabled(bool enabled) {
@@ -92,7 +97,9 @@ LogCapture::LogCapture()
           entries_.push_back(e);
       })) {}
 
-LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sinkId_);
+}
 
 std::vector<LogEntry> LogCapture::Entries() const {
     std::lock_guard lock(mutex_);

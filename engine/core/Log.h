@@ -21,7 +21,7 @@ struct LogEntry {
 };
 
 class Log {
-public:
+  public:
     static void Write(LogLevel level, std::string_view message);
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
@@ -52,7 +52,7 @@ public:
 
 // Collects every entry logged while it lives.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -67,7 +67,7 @@ public:
     bool Contains(LogLevel level, std::string_view text) const { return Count(level, text) > 0; }
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogEntry> entries_;
     int sinkId_;

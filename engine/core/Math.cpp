@@ -143,16 +143,28 @@ void Bounds::Encapsulate(const Vector3& p) {
 
 namespace {
 constexpr std::array<std::pair<std::string_view, std::uint32_t>, 17> kNamedColors{{
-    {"aqua", 0x00ffffff},   {"black", 0x000000ff},  {"blue", 0x0000ffff},
-    {"brown", 0xa52a2aff},  {"cyan", 0x00ffffff},   {"darkblue", 0x0000a0ff},
-    {"fuchsia", 0xff00ffff}, {"green", 0x008000ff}, {"grey", 0x808080ff},
-    {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff}, {"magenta", 0xff00ffff},
-    {"orange", 0xffa500ff}, {"purple", 0x800080ff}, {"red", 0xff0000ff},
-    {"white", 0xffffffff},  {"yellow", 0xffff00ff},
+    {"aqua", 0x00ffffff},
+    {"black", 0x000000ff},
+    {"blue", 0x0000ffff},
+    {"brown", 0xa52a2aff},
+    {"cyan", 0x00ffffff},
+    {"darkblue", 0x0000a0ff},
+    {"fuchsia", 0xff00ffff},
+    {"green", 0x008000ff},
+    {"grey", 0x808080ff},
+    {"lightblue", 0xadd8e6ff},
+    {"lime", 0x00ff00ff},
+    {"magenta", 0xff00ffff},
+    {"orange", 0xffa500ff},
+    {"purple", 0x800080ff},
+    {"red", 0xff0000ff},
+    {"white", 0xffffffff},
+    {"yellow", 0xffff00ff},
 }};
 
 Color FromRgba(std::uint32_t v) {
-    return {static_cast<float>((v >> 24) & 0xff) / 255.0f, static_cast<float>((v >> 16) & 0xff) / 255.0f,
+    return {static_cast<float>((v >> 24) & 0xff) / 255.0f,
+            static_cast<float>((v >> 16) & 0xff) / 255.0f,
             static_cast<float>((v >> 8) & 0xff) / 255.0f, static_cast<float>(v & 0xff) / 255.0f};
 }
 }  // namespace
@@ -161,7 +173,8 @@ bool TryParseHtmlColor(const std::string& text, Color& out) {
     if (text.empty()) return false;
     if (text[0] != '#') {
         std::string lower;
-        for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char c : text)
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         for (const auto& [name, value] : kNamedColors) {
             if (name == lower) {
                 out = FromRgba(value);
@@ -177,14 +190,17 @@ bool TryParseHtmlColor(const std::string& text, Color& out) {
     std::string full = hex;
     if (hex.size() <= 4) {
         full.clear();
-        for (char c : hex) full += std::string(2, c);
+        for (char c : hex)
+            full += std::string(2, c);
     }
     if (full.size() == 6) full += "ff";
     out = FromRgba(static_cast<std::uint32_t>(std::stoul(full, nullptr, 16)));
     return true;
 }
 
-static int ToByte(float f) { return static_cast<int>(std::lround(Mathf::Clamp01(f) * 255.0f)); }
+static int ToByte(float f) {
+    return static_cast<int>(std::lround(Mathf::Clamp01(f) * 255.0f));
+}
 
 std::string ColorToHtmlRGB(const Color& c) {
     char buf[8];

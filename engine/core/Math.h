@@ -13,11 +13,21 @@ inline constexpr float PI = 3.14159265358979323846f;
 inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
 inline constexpr float Epsilon = 1.401298e-45f;
-inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
-inline int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
-inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp(float v, float lo, float hi) {
+    return std::min(std::max(v, lo), hi);
+}
+inline int Clamp(int v, int lo, int hi) {
+    return std::min(std::max(v, lo), hi);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline float InverseLerp(float a, float b, float v) {
     return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
 }
@@ -36,11 +46,19 @@ inline float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
     return length - std::fabs(t - length);
 }
-inline float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
+inline float Sign(float f) {
+    return f >= 0.0f ? 1.0f : -1.0f;
+}
 // Rounds half to even, as the platform the game was written for does.
-inline int RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
-inline int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-inline int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
+inline int RoundToInt(float f) {
+    return static_cast<int>(std::nearbyint(f));
+}
+inline int FloorToInt(float f) {
+    return static_cast<int>(std::floor(f));
+}
+inline int CeilToInt(float f) {
+    return static_cast<int>(std::ceil(f));
+}
 inline float DeltaAngle(float current, float target) {
     float d = Repeat(target - current, 360.0f);
     if (d > 180.0f) d -= 360.0f;
@@ -65,7 +83,9 @@ struct Vector2 {
         return m > 1e-5f ? Vector2{x / m, y / m} : Vector2{};
     }
     static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-    static float Distance(Vector2 a, Vector2 b) { return Vector2{a.x - b.x, a.y - b.y}.magnitude(); }
+    static float Distance(Vector2 a, Vector2 b) {
+        return Vector2{a.x - b.x, a.y - b.y}.magnitude();
+    }
     static Vector2 Lerp(Vector2 a, Vector2 b, float t) {
         t = Mathf::Clamp01(t);
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
@@ -91,7 +111,7 @@ struct Vector3 {
     constexpr Vector3() = default;
     constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
     constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}  // NOLINT: implicit as on the platform
-    constexpr operator Vector2() const { return {x, y}; }  // NOLINT
+    constexpr operator Vector2() const { return {x, y}; }   // NOLINT
     static constexpr Vector3 zero() { return {0, 0, 0}; }
     static constexpr Vector3 one() { return {1, 1, 1}; }
     static constexpr Vector3 up() { return {0, 1, 0}; }
@@ -106,7 +126,9 @@ struct Vector3 {
         const float m = magnitude();
         return m > 1e-5f ? Vector3{x / m, y / m, z / m} : Vector3{};
     }
-    static float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static float Dot(const Vector3& a, const Vector3& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     static Vector3 Cross(const Vector3& a, const Vector3& b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
@@ -119,7 +141,9 @@ struct Vector3 {
     static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
-    static Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static Vector3 Scale(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta);
     friend constexpr Vector3 operator+(const Vector3& a, const Vector3& b) {
         return {a.x + b.x, a.y + b.y, a.z + b.z};
@@ -128,13 +152,21 @@ struct Vector3 {
         return {a.x - b.x, a.y - b.y, a.z - b.z};
     }
     friend constexpr Vector3 operator-(const Vector3& a) { return {-a.x, -a.y, -a.z}; }
-    friend constexpr Vector3 operator*(const Vector3& a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-    friend constexpr Vector3 operator*(float s, const Vector3& a) { return {a.x * s, a.y * s, a.z * s}; }
-    friend constexpr Vector3 operator/(const Vector3& a, float s) { return {a.x / s, a.y / s, a.z / s}; }
+    friend constexpr Vector3 operator*(const Vector3& a, float s) {
+        return {a.x * s, a.y * s, a.z * s};
+    }
+    friend constexpr Vector3 operator*(float s, const Vector3& a) {
+        return {a.x * s, a.y * s, a.z * s};
+    }
+    friend constexpr Vector3 operator/(const Vector3& a, float s) {
+        return {a.x / s, a.y / s, a.z / s};
+    }
     Vector3& operator+=(const Vector3& o) { return *this = *this + o; }
     Vector3& operator-=(const Vector3& o) { return *this = *this - o; }
     Vector3& operator*=(float s) { return *this = *this * s; }
-    friend bool operator==(const Vector3& a, const Vector3& b) { return (a - b).sqrMagnitude() < 1e-10f; }
+    friend bool operator==(const Vector3& a, const Vector3& b) {
+        return (a - b).sqrMagnitude() < 1e-10f;
+    }
 };
 
 struct Vector4 {
@@ -213,7 +245,9 @@ struct Rect {
     float yMax() const { return y + height; }
     Vector2 center() const { return {x + width / 2, y + height / 2}; }
     Vector2 size() const { return {width, height}; }
-    bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool Contains(Vector2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
     friend bool operator==(const Rect& a, const Rect& b) {
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     }

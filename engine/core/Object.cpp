@@ -15,7 +15,9 @@ std::atomic<std::uint64_t> nextId{1};
 
 Object::Object() : anchor_(std::make_shared<ObjectAnchor>()), id_(nextId++) {}
 
-Object::~Object() { anchor_->alive = false; }
+Object::~Object() {
+    anchor_->alive = false;
+}
 
 std::string ShortTypeName(const char* mangled) {
     int status = 0;
@@ -39,7 +41,9 @@ std::string ShortTypeName(const char* mangled) {
     return out;
 }
 
-std::string Object::TypeName() const { return ShortTypeName(typeid(*this).name()); }
+std::string Object::TypeName() const {
+    return ShortTypeName(typeid(*this).name());
+}
 
 void Object::Destroy(Object* obj, float delay) {
     if (obj) World::Current().Destroy(*obj, delay);

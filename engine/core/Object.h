@@ -12,7 +12,7 @@ struct ObjectAnchor {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -27,12 +27,12 @@ public:
     static void Destroy(Object* obj, float delay = 0.0f);
     static void DestroyImmediate(Object* obj);
 
-protected:
+  protected:
     // Marks the object as gone for every Ref; called by the owner just before deletion.
     void MarkDestroyed() { anchor_->alive = false; }
     friend class World;
 
-private:
+  private:
     std::shared_ptr<ObjectAnchor> anchor_;
     std::uint64_t id_;
 };

@@ -11,20 +11,20 @@
 namespace engine {
 
 class MissingReferenceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}                                                          // NOLINT
     Ref(T* target) : anchor_(target ? target->anchor() : nullptr), ptr_(target) {}  // NOLINT
-    Ref(T& target) : Ref(&target) {}                                               // NOLINT
+    Ref(T& target) : Ref(&target) {}                                                // NOLINT
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}  // NOLINT
 
     T* get() const { return anchor_ && anchor_->alive ? ptr_ : nullptr; }
     T* operator->() const { return &operator*(); }
@@ -52,7 +52,7 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     std::shared_ptr<const ObjectAnchor> anchor_;
     T* ptr_ = nullptr;
 };

@@ -18,19 +18,31 @@ Registry& TheRegistry() {
 template <typename E>
 Value EnumGet(const void* p, std::size_t size) {
     switch (size) {
-        case 1: return Value(static_cast<std::int64_t>(*static_cast<const std::int8_t*>(p)));
-        case 2: return Value(static_cast<std::int64_t>(*static_cast<const std::int16_t*>(p)));
-        case 4: return Value(static_cast<std::int64_t>(*static_cast<const std::int32_t*>(p)));
-        default: return Value(*static_cast<const std::int64_t*>(p));
+        case 1:
+            return Value(static_cast<std::int64_t>(*static_cast<const std::int8_t*>(p)));
+        case 2:
+            return Value(static_cast<std::int64_t>(*static_cast<const std::int16_t*>(p)));
+        case 4:
+            return Value(static_cast<std::int64_t>(*static_cast<const std::int32_t*>(p)));
+        default:
+            return Value(*static_cast<const std::int64_t*>(p));
     }
 }
 
 void EnumSet(void* p, std::size_t size, std::int64_t v) {
     switch (size) {
-        case 1: *static_cast<std::int8_t*>(p) = static_cast<std::int8_t>(v); break;
-        case 2: *static_cast<std::int16_t*>(p) = static_cast<std::int16_t>(v); break;
-        case 4: *static_cast<std::int32_t*>(p) = static_cast<std::int32_t>(v); break;
-        default: *static_cast<std::int64_t*>(p) = v; break;
+        case 1:
+            *static_cast<std::int8_t*>(p) = static_cast<std::int8_t>(v);
+            break;
+        case 2:
+            *static_cast<std::int16_t*>(p) = static_cast<std::int16_t>(v);
+            break;
+        case 4:
+            *static_cast<std::int32_t*>(p) = static_cast<std::int32_t>(v);
+            break;
+        default:
+            *static_cast<std::int64_t*>(p) = v;
+            break;
     }
 }
 
@@ -39,26 +51,46 @@ void EnumSet(void* p, std::size_t size, std::int64_t v) {
 Value FieldInfo::Get(const void* self) const {
     void* p = address(const_cast<void*>(self));
     switch (kind) {
-        case FieldKind::Bool: return Value(*static_cast<bool*>(p));
-        case FieldKind::Int32: return Value(static_cast<std::int64_t>(*static_cast<std::int32_t*>(p)));
-        case FieldKind::Int64: return Value(*static_cast<std::int64_t*>(p));
-        case FieldKind::Float: return Value(static_cast<double>(*static_cast<float*>(p)));
-        case FieldKind::Double: return Value(*static_cast<double*>(p));
-        case FieldKind::String: return Value(*static_cast<std::string*>(p));
-        case FieldKind::Enum: return EnumGet<int>(p, enumSize);
-        default: return Value();
+        case FieldKind::Bool:
+            return Value(*static_cast<bool*>(p));
+        case FieldKind::Int32:
+            return Value(static_cast<std::int64_t>(*static_cast<std::int32_t*>(p)));
+        case FieldKind::Int64:
+            return Value(*static_cast<std::int64_t*>(p));
+        case FieldKind::Float:
+            return Value(static_cast<double>(*static_cast<float*>(p)));
+        case FieldKind::Double:
+            return Value(*static_cast<double*>(p));
+        case FieldKind::String:
+            return Value(*static_cast<std::string*>(p));
+        case FieldKind::Enum:
+            return EnumGet<int>(p, enumSize);
+        default:
+            return Value();
     }
 }
 
 void FieldInfo::Set(void* self, const Value& value) const {
     void* p = address(self);
     switch (kind) {
-        case FieldKind::Bool: *static_cast<bool*>(p) = value.AsBool(); break;
-        case FieldKind::Int32: *static_cast<std::int32_t*>(p) = static_cast<std::int32_t>(value.AsInt()); break;
-        case FieldKind::Int64: *static_cast<std::int64_t*>(p) = value.AsInt(); break;
-        case FieldKind::Float: *static_cast<float*>(p) = static_cast<float>(value.AsDouble()); break;
-        case FieldKind::Double: *static_cast<double*>(p) = value.AsDouble(); break;
-        case FieldKind::String: *static_cast<std::string*>(p) = value.AsString(); break;
+        case FieldKind::Bool:
+            *static_cast<bool*>(p) = value.AsBool();
+            break;
+        case FieldKind::Int32:
+            *static_cast<std::int32_t*>(p) = static_cast<std::int32_t>(value.AsInt());
+            break;
+        case FieldKind::Int64:
+            *static_cast<std::int64_t*>(p) = value.AsInt();
+            break;
+        case FieldKind::Float:
+            *static_cast<float*>(p) = static_cast<float>(value.AsDouble());
+            break;
+        case FieldKind::Double:
+            *static_cast<double*>(p) = value.AsDouble();
+            break;
+        case FieldKind::String:
+            *static_cast<std::string*>(p) = value.AsString();
+            break;
         case FieldKind::Enum: {
             std::int64_t v = 0;
             if (value.IsString() && enumEntries) {
@@ -76,7 +108,8 @@ void FieldInfo::Set(void* self, const Value& value) const {
             EnumSet(p, enumSize, v);
             break;
         }
-        default: throw std::invalid_argument("field " + name + " cannot be set from a value");
+        default:
+            throw std::invalid_argument("field " + name + " cannot be set from a value");
     }
 }
 
@@ -104,7 +137,8 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view method, int arity) const
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {
     std::vector<const FieldInfo*> out;
     if (base) out = base->AllFields();
-    for (const auto& f : fields) out.push_back(&f);
+    for (const auto& f : fields)
+        out.push_back(&f);
     return out;
 }
 
@@ -150,11 +184,13 @@ const TypeInfo* Reflection::OfObject(const Object& obj) {
 
 std::vector<const TypeInfo*> Reflection::All() {
     std::vector<const TypeInfo*> out;
-    for (const auto& [type, info] : TheRegistry().byType) out.push_back(info.get());
+    for (const auto& [type, info] : TheRegistry().byType)
+        out.push_back(info.get());
     return out;
 }
 
-bool Reflection::Invoke(Object& obj, std::string_view method, const ValueList& args, Value* result) {
+bool Reflection::Invoke(Object& obj, std::string_view method, const ValueList& args,
+                        Value* result) {
     const TypeInfo* info = OfObject(obj);
     if (!info) return false;
     const TypeInfo* declaring = info->DeclaringType(method, static_cast<int>(args.size()));

@@ -19,7 +19,19 @@
 
 namespace engine {
 
-enum class FieldKind { Bool, Int32, Int64, Float, Double, String, Enum, IntList, FloatList, StringList, Other };
+enum class FieldKind {
+    Bool,
+    Int32,
+    Int64,
+    Float,
+    Double,
+    String,
+    Enum,
+    IntList,
+    FloatList,
+    StringList,
+    Other
+};
 
 struct FieldInfo {
     std::string name;
@@ -53,7 +65,7 @@ struct TypeInfo {
     std::string fullName;  // with namespace where the game has one
     std::type_index type = typeid(void);
     const TypeInfo* base = nullptr;
-    std::vector<FieldInfo> fields;    // in declaration order
+    std::vector<FieldInfo> fields;  // in declaration order
     std::vector<MethodInfo> methods;
     // Casts an engine object to this type, or nullptr (types that are not objects: always null).
     std::function<void*(Object*)> fromObject;
@@ -70,7 +82,7 @@ struct TypeInfo {
 };
 
 class Reflection {
-public:
+  public:
     static TypeInfo& Add(std::type_index type, std::string name, std::string fullName);
     static const TypeInfo* Find(std::type_index type);
     // By short or full name.
@@ -84,7 +96,8 @@ public:
     static std::vector<const TypeInfo*> All();
 
     // Calls a method by name on an object. Answers false when no such method exists.
-    static bool Invoke(Object& obj, std::string_view method, const ValueList& args, Value* result = nullptr);
+    static bool Invoke(Object& obj, std::string_view method, const ValueList& args,
+                       Value* result = nullptr);
 };
 
 namespace detail {
@@ -96,24 +109,37 @@ struct IsVector<std::vector<T>> : std::true_type {};
 
 template <typename F>
 constexpr FieldKind KindOf() {
-    if constexpr (std::is_same_v<F, bool>) return FieldKind::Bool;
-    else if constexpr (std::is_enum_v<F>) return FieldKind::Enum;
-    else if constexpr (std::is_integral_v<F> && sizeof(F) <= 4) return FieldKind::Int32;
-    else if constexpr (std::is_integral_v<F>) return FieldKind::Int64;
-    else if constexpr (std::is_same_v<F, float>) return FieldKind::Float;
-    else if constexpr (std::is_same_v<F, double>) return FieldKind::Double;
-    else if constexpr (std::is_same_v<F, std::string>) return FieldKind::String;
-    else if constexpr (std::is_same_v<F, std::vector<int>>) return FieldKind::IntList;
-    else if constexpr (std::is_same_v<F, std::vector<float>>) return FieldKind::FloatList;
-    else if constexpr (std::is_same_v<F, std::vector<std::string>>) return FieldKind::StringList;
-    else return FieldKind::Other;
+    if constexpr (std::is_same_v<F, bool>)
+        return FieldKind::Bool;
+    else if constexpr (std::is_enum_v<F>)
+        return FieldKind::Enum;
+    else if constexpr (std::is_integral_v<F> && sizeof(F) <= 4)
+        return FieldKind::Int32;
+    else if constexpr (std::is_integral_v<F>)
+        return FieldKind::Int64;
+    else if constexpr (std::is_same_v<F, float>)
+        return FieldKind::Float;
+    else if constexpr (std::is_same_v<F, double>)
+        return FieldKind::Double;
+    else if constexpr (std::is_same_v<F, std::string>)
+        return FieldKind::String;
+    else if constexpr (std::is_same_v<F, std::vector<int>>)
+        return FieldKind::IntList;
+    else if constexpr (std::is_same_v<F, std::vector<float>>)
+        return FieldKind::FloatList;
+    else if constexpr (std::is_same_v<F, std::vector<std::string>>)
+        return FieldKind::StringList;
+    else
+        return FieldKind::Other;
 }
 
 template <typename P>
 std::decay_t<P> FromValue(const Value& v) {
     using D = std::decay_t<P>;
-    if constexpr (std::is_same_v<D, Value>) return v;
-    else if constexpr (std::is_same_v<D, bool>) return v.AsBool();
+    if constexpr (std::is_same_v<D, Value>)
+        return v;
+    else if constexpr (std::is_same_v<D, bool>)
+        return v.AsBool();
     else if constexpr (std::is_enum_v<D>) {
         if constexpr (NamedEnum<D>) {
             if (v.IsString()) {
@@ -122,25 +148,36 @@ std::decay_t<P> FromValue(const Value& v) {
             }
         }
         return static_cast<D>(v.AsInt());
-    } else if constexpr (std::is_integral_v<D>) return static_cast<D>(v.AsInt());
-    else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(v.AsDouble());
-    else if constexpr (std::is_same_v<D, std::string>) return v.AsString();
-    else static_assert(sizeof(D) == 0, "parameter type not callable by name");
+    } else if constexpr (std::is_integral_v<D>)
+        return static_cast<D>(v.AsInt());
+    else if constexpr (std::is_floating_point_v<D>)
+        return static_cast<D>(v.AsDouble());
+    else if constexpr (std::is_same_v<D, std::string>)
+        return v.AsString();
+    else
+        static_assert(sizeof(D) == 0, "parameter type not callable by name");
 }
 
 template <typename R>
 Value ToValue(R&& r) {
     using D = std::decay_t<R>;
-    if constexpr (std::is_same_v<D, Value>) return r;
-    else if constexpr (std::is_same_v<D, bool>) return Value(r);
-    else if constexpr (std::is_enum_v<D>) return Value(static_cast<std::int64_t>(r));
-    else if constexpr (std::is_integral_v<D>) return Value(static_cast<std::int64_t>(r));
-    else if constexpr (std::is_floating_point_v<D>) return Value(static_cast<double>(r));
-    else if constexpr (std::is_convertible_v<D, std::string>) return Value(std::string(r));
-    else return Value();
+    if constexpr (std::is_same_v<D, Value>)
+        return r;
+    else if constexpr (std::is_same_v<D, bool>)
+        return Value(r);
+    else if constexpr (std::is_enum_v<D>)
+        return Value(static_cast<std::int64_t>(r));
+    else if constexpr (std::is_integral_v<D>)
+        return Value(static_cast<std::int64_t>(r));
+    else if constexpr (std::is_floating_point_v<D>)
+        return Value(static_cast<double>(r));
+    else if constexpr (std::is_convertible_v<D, std::string>)
+        return Value(std::string(r));
+    else
+        return Value();
 }
 
-template <typename Fn, typename Tuple, std::size_t... I>
+template <typename Tuple, typename Fn, std::size_t... I>
 Value CallWith(Fn&& fn, const ValueList& args, std::index_sequence<I...>) {
     using R = decltype(fn(FromValue<std::tuple_element_t<I, Tuple>>(args[I])...));
     if constexpr (std::is_void_v<R>) {
@@ -155,7 +192,7 @@ Value CallWith(Fn&& fn, const ValueList& args, std::index_sequence<I...>) {
 
 template <typename T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <typename B>
@@ -194,11 +231,12 @@ public:
     }
     template <typename R, typename... P>
     TypeBuilder& StaticMethod(std::string name, R (*fn)(P...)) {
-        return AddMethod<P...>(std::move(name), true,
-                               [fn](void*, auto&&... a) { return fn(std::forward<decltype(a)>(a)...); });
+        return AddMethod<P...>(std::move(name), true, [fn](void*, auto&&... a) {
+            return fn(std::forward<decltype(a)>(a)...);
+        });
     }
 
-private:
+  private:
     template <typename... P, typename Fn>
     TypeBuilder& AddMethod(std::string name, bool isStatic, Fn fn) {
         MethodInfo m;
@@ -207,10 +245,10 @@ private:
         m.isStatic = isStatic;
         m.parameters = {std::type_index(typeid(std::decay_t<P>))...};
         m.invoke = [fn](void* self, const ValueList& args) -> Value {
-            if (args.size() != sizeof...(P)) throw std::invalid_argument("wrong number of arguments");
+            if (args.size() != sizeof...(P))
+                throw std::invalid_argument("wrong number of arguments");
             auto bound = [&](auto&&... a) { return fn(self, std::forward<decltype(a)>(a)...); };
-            return detail::CallWith<decltype(bound), std::tuple<P...>>(bound, args,
-                                                                       std::index_sequence_for<P...>{});
+            return detail::CallWith<std::tuple<P...>>(bound, args, std::index_sequence_for<P...>{});
         };
         info_.methods.push_back(std::move(m));
         return *this;

@@ -15,7 +15,8 @@ void Transform::Changed() {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
@@ -55,7 +56,9 @@ void Transform::AttachChild(Transform* child, int index) {
     children_.insert(children_.begin() + index, child);
 }
 
-void Transform::DetachChild(Transform* child) { std::erase(children_, child); }
+void Transform::DetachChild(Transform* child) {
+    std::erase(children_, child);
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
@@ -75,12 +78,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
+                       safeDiv(worldScale.z, ps.z)};
     }
     Changed();
     GameObject& go = gameObject();
     go.ForEachInHierarchy([](GameObject& o) {
-        for (const auto& c : o.components()) c->EngineParentChanged();
+        for (const auto& c : o.components())
+            c->EngineParentChanged();
     });
     go.world().SyncTree(go);
     (void)world;
@@ -109,7 +114,8 @@ void Transform::SetAsLastSibling() {
 
 void Transform::DetachChildren() {
     const auto kids = children_;
-    for (Transform* c : kids) c->SetParent(nullptr, true);
+    for (Transform* c : kids)
+        c->SetParent(nullptr, true);
 }
 
 Vector3 Transform::position() const {
@@ -126,7 +132,8 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
+    localRotation_ =
+        parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
     Changed();
 }
 
@@ -134,7 +141,9 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-void Transform::SetUp(const Vector3& up) { SetRotation(Quaternion::FromToRotation(Vector3::up(), up)); }
+void Transform::SetUp(const Vector3& up) {
+    SetRotation(Quaternion::FromToRotation(Vector3::up(), up));
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     const Vector3 local = localPosition_ + localRotation_ * Vector3::Scale(localScale_, p);
@@ -159,14 +168,18 @@ void Transform::Translate(const Vector3& delta, Space space) {
 
 void Transform::Rotate(const Vector3& euler, Space space) {
     const Quaternion q = Quaternion::Euler(euler);
-    if (space == Space::Self) SetLocalRotation(localRotation_ * q);
-    else SetRotation(q * rotation());
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
     const Quaternion q = Quaternion::AngleAxis(degrees, axis);
-    if (space == Space::Self) SetLocalRotation(localRotation_ * q);
-    else SetRotation(q * rotation());
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ enum class Space { World, Self };
 
 // Position, rotation and scale relative to the parent; ordered children.
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
 
     Transform* parent() const { return parent_; }
@@ -30,11 +30,20 @@ public:
     void DetachChildren();
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; Changed(); }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Changed();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); Changed(); }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q.normalized();
+        Changed();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; Changed(); }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Changed();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -55,7 +64,9 @@ public:
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
     Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
-    Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const {
+        return Quaternion::Inverse(rotation()) * d;
+    }
     Vector3 TransformVector(const Vector3& v) const;
 
     void Translate(const Vector3& delta, Space space = Space::Self);
@@ -65,10 +76,10 @@ public:
     // Bumped on every change of this transform; physics uses it to notice moves.
     std::uint64_t version() const { return version_; }
 
-protected:
+  protected:
     virtual void OnTransformChanged() {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void Changed();

@@ -11,11 +11,12 @@ struct Value;
 using ValueList = std::vector<Value>;
 
 struct Value {
-    using Storage = std::variant<std::monostate, bool, std::int64_t, double, std::string, ValueList>;
+    using Storage =
+        std::variant<std::monostate, bool, std::int64_t, double, std::string, ValueList>;
     Storage v;
 
     Value() = default;
-    Value(bool b) : v(b) {}                           // NOLINT
+    Value(bool b) : v(b) {}                            // NOLINT
     Value(int i) : v(static_cast<std::int64_t>(i)) {}  // NOLINT
     Value(std::int64_t i) : v(i) {}                    // NOLINT
     Value(float f) : v(static_cast<double>(f)) {}      // NOLINT

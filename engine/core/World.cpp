@@ -37,11 +37,14 @@ std::size_t MainThreadQueue::Pending() const {
     return work_.size();
 }
 
-World::World() : previous_(currentWorld) { currentWorld = this; }
+World::World() : previous_(currentWorld) {
+    currentWorld = this;
+}
 
 World::~World() {
     // Objects first (their components may still talk to services), then services, newest first.
-    for (GameObject* root : Roots()) DestroyObjectNow(*root);
+    for (GameObject* root : Roots())
+        DestroyObjectNow(*root);
     for (const auto& o : std::vector<GameObject*>([&] {
              std::vector<GameObject*> rest;
              for (const auto& p : objects_)
@@ -69,7 +72,9 @@ World& World::Current() {
     return *currentWorld;
 }
 
-bool World::HasCurrent() { return currentWorld != nullptr; }
+bool World::HasCurrent() {
+    return currentWorld != nullptr;
+}
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
     std::unique_ptr<GameObject> obj(new GameObject(*this, std::move(name)));
@@ -89,7 +94,9 @@ void World::DestroyImmediate(Object& obj) {
         DestroyObjectNow(*go);
     } else if (auto* c = dynamic_cast<Component*>(&obj)) {
         if (dynamic_cast<Transform*>(c)) {
-            Log::Errorf("Can't destroy Transform component of '{}'. Destroy the game object instead.", c->name());
+            Log::Errorf(
+                "Can't destroy Transform component of '{}'. Destroy the game object instead.",
+                c->name());
             return;
         }
         DestroyComponentNow(*c);
@@ -98,7 +105,8 @@ void World::DestroyImmediate(Object& obj) {
 
 void World::DontDestroyOnLoad(GameObject& obj) {
     if (obj.transform().parent()) {
-        Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        Log::Warning(
+            "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
     }
     obj.keepAcrossScenes_ = true;
@@ -127,14 +135,16 @@ void World::SyncTree(GameObject& root) {
         const bool was = o.activeInHierarchy_;
         o.activeInHierarchy_ = !o.destroying_ && o.activeSelf_ && parentOn;
         if (lifecycleHold_ == 0) {
-            for (std::size_t i = 0; i < o.components_.size(); ++i) SyncComponent(*o.components_[i]);
+            for (std::size_t i = 0; i < o.components_.size(); ++i)
+                SyncComponent(*o.components_[i]);
             if (was && !o.activeInHierarchy_) {
                 for (const auto& c : o.components_)
                     if (auto* b = dynamic_cast<Behaviour*>(c.get())) routines_.StopAll(*b);
             }
         }
         const std::vector<Transform*> kids = o.transform().children();
-        for (Transform* k : kids) sync(k->gameObject(), o.activeInHierarchy_);
+        for (Transform* k : kids)
+            sync(k->gameObject(), o.activeInHierarchy_);
     };
     sync(root, parentActive);
 }
@@ -148,7 +158,8 @@ void World::SyncComponent(Component& c) {
         c.EngineAwake();
         if (!alive->alive || c.destroying_) return;
     }
-    const bool shouldEnable = c.awoken_ && o.activeInHierarchy_ && !o.destroying_ && c.enabledSelf();
+    const bool shouldEnable =
+        c.awoken_ && o.activeInHierarchy_ && !o.destroying_ && c.enabledSelf();
     if (shouldEnable && !c.enabledState_) {
         c.enabledState_ = true;
         c.EngineEnable();
@@ -179,12 +190,14 @@ GameObject* World::Find(std::string_view nameOrPath) const {
         return nullptr;
     }
     for (const auto& o : objects_)
-        if (!o->prototype_ && !o->destroying_ && o->activeInHierarchy_ && o->name() == nameOrPath) return o.get();
+        if (!o->prototype_ && !o->destroying_ && o->activeInHierarchy_ && o->name() == nameOrPath)
+            return o.get();
     return nullptr;
 }
 
 void World::DestroySceneObjects() {
-    for (auto* svc : serviceOrder_) svc->OnSceneUnloading();
+    for (auto* svc : serviceOrder_)
+        svc->OnSceneUnloading();
     for (GameObject* root : Roots())
         if (!root->keepAcrossScenes_) DestroyObjectNow(*root);
 }
@@ -205,7 +218,8 @@ void World::UnregisterBehaviour(Behaviour& b) {
 void World::CompactBehaviours() {
     if (behaviourHoles_ == 0) return;
     std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i)
+        behaviours_[i]->listIndex_ = i;
     behaviourHoles_ = 0;
 }
 
@@ -238,7 +252,8 @@ void World::ForEachBehaviour(F&& f) {
 
 template <typename F>
 void World::ForEachService(F&& f) {
-    for (std::size_t i = 0; i < serviceOrder_.size(); ++i) f(*serviceOrder_[i]);
+    for (std::size_t i = 0; i < serviceOrder_.size(); ++i)
+        f(*serviceOrder_[i]);
 }
 
 void World::RunFixedSteps() {
@@ -251,13 +266,15 @@ void World::RunFixedSteps() {
         st.fixedTime += st.fixedDeltaTime;
         st.inFixed = true;
         st.deltaTime = st.fixedDeltaTime;
-        ForEachBehaviour([](Behaviour& b) { SafeCall(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+        ForEachBehaviour(
+            [](Behaviour& b) { SafeCall(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
         ForEachService([](WorldService& s) { s.OnFixedStep(); });
         routines_.Tick(RoutinePhase::FixedUpdate);
         st.inFixed = false;
         ++steps;
     }
-    if (steps == st.maxFixedSteps) st.fixedAccumulator = std::min(st.fixedAccumulator, st.fixedDeltaTime);
+    if (steps == st.maxFixedSteps)
+        st.fixedAccumulator = std::min(st.fixedAccumulator, st.fixedDeltaTime);
     st.deltaTime = frameDelta;
 }
 
@@ -301,7 +318,8 @@ void World::DestroyObjectNow(GameObject& root) {
     if (root.destroying_) return;
     std::vector<GameObject*> subtree;
     root.ForEachInHierarchy([&](GameObject& o) { subtree.push_back(&o); });
-    for (GameObject* o : subtree) o->destroying_ = true;
+    for (GameObject* o : subtree)
+        o->destroying_ = true;
     for (GameObject* o : subtree) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
@@ -356,7 +374,8 @@ void World::Step() {
     ForEachService([](WorldService& s) { s.OnAnimate(); });
     ForEachBehaviour([](Behaviour& b) { SafeCall(b, "LateUpdate", [&] { b.LateUpdate(); }); });
     ForEachService([](WorldService& s) { s.OnRender(); });
-    if (guiEnabled) ForEachBehaviour([](Behaviour& b) { SafeCall(b, "OnGUI", [&] { b.OnGUI(); }); });
+    if (guiEnabled)
+        ForEachBehaviour([](Behaviour& b) { SafeCall(b, "OnGUI", [&] { b.OnGUI(); }); });
     routines_.Tick(RoutinePhase::EndOfFrame);
     ProcessDestroys();
     ForEachService([](WorldService& s) { s.OnFrameEnd(); });

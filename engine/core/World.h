@@ -25,7 +25,7 @@ class World;
 // An engine module with per-frame work (physics, input, tweens, rendering, scenes). Made on
 // first use through World::Service<T>(); T has a constructor taking World&.
 class WorldService {
-public:
+  public:
     virtual ~WorldService() = default;
     virtual void OnInput() {}
     virtual void OnFixedStep() {}
@@ -38,19 +38,19 @@ public:
 
 // Work handed to the main thread by worker threads; drained at the start of each frame.
 class MainThreadQueue {
-public:
+  public:
     void Post(std::function<void()> work);
     // Runs what was queued before the call; answers how many ran.
     std::size_t Drain();
     std::size_t Pending() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> work_;
 };
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -107,7 +107,7 @@ public:
     template <typename F>
     static void SafeCall(const Component& c, const char* callback, F&& f);
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Behaviour;
@@ -162,7 +162,8 @@ void World::SafeCall(const Component& c, const char* callback, F&& f) {
 template <typename T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (const auto& o : objects_) {
-        if (o->isPrototype() || o->destroying_ || (!includeInactive && !o->activeInHierarchy())) continue;
+        if (o->isPrototype() || o->destroying_ || (!includeInactive && !o->activeInHierarchy()))
+            continue;
         if (T* c = o->GetComponent<T>()) return c;
     }
     return nullptr;
@@ -172,8 +173,10 @@ template <typename T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (const auto& o : objects_) {
-        if (o->isPrototype() || o->destroying_ || (!includeInactive && !o->activeInHierarchy())) continue;
-        for (T* c : o->GetComponents<T>()) out.push_back(c);
+        if (o->isPrototype() || o->destroying_ || (!includeInactive && !o->activeInHierarchy()))
+            continue;
+        for (T* c : o->GetComponents<T>())
+            out.push_back(c);
     }
     return out;
 }
@@ -204,6 +207,8 @@ template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return World::Current().FindObjectsOfType<T>(includeInactive);
 }
-inline void DontDestroyOnLoad(GameObject& obj) { World::Current().DontDestroyOnLoad(obj); }
+inline void DontDestroyOnLoad(GameObject& obj) {
+    World::Current().DontDestroyOnLoad(obj);
+}
 
 }  // namespace engine

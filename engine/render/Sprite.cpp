@@ -28,14 +28,19 @@ std::shared_ptr<const Sprite> SpriteLibrary::Get(std::string_view name) {
     return p;
 }
 
-bool SpriteLibrary::Has(std::string_view name) { return Library().find(name) != Library().end(); }
+bool SpriteLibrary::Has(std::string_view name) {
+    return Library().find(name) != Library().end();
+}
 
 std::vector<std::string> SpriteLibrary::Names() {
     std::vector<std::string> out;
-    for (const auto& [k, v] : Library()) out.push_back(k);
+    for (const auto& [k, v] : Library())
+        out.push_back(k);
     return out;
 }
 
-void SpriteLibrary::Clear() { Library().clear(); }
+void SpriteLibrary::Clear() {
+    Library().clear();
+}
 
 }  // namespace engine

@@ -28,7 +28,7 @@ struct Sprite {
 };
 
 class SpriteLibrary {
-public:
+  public:
     static void Add(Sprite sprite);
     // The named sprite; an unknown name gets a grey placeholder of its own (logged once).
     static std::shared_ptr<const Sprite> Get(std::string_view name);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Paths {
-public:
+  public:
     // Where text resources ("Config/ConfigLevel") and asset files live.
     static std::filesystem::path ResourceRoot();
     static void SetResourceRoot(std::filesystem::path root);

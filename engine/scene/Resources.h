@@ -19,7 +19,7 @@ namespace engine {
 using TemplateBuilder = std::function<void(GameObject& root)>;
 
 class Resources {
-public:
+  public:
     static void RegisterTemplate(std::string path, TemplateBuilder builder);
     static bool HasTemplate(std::string_view path);
     static std::vector<std::string> TemplatePaths();
@@ -37,13 +37,17 @@ public:
     static bool TextExists(std::string_view path);
     // Drops cached prototypes (a new world, or a test).
     static void ClearCache();
+    // Releases assets no scene object uses. Templates are code and pictures are loaded by
+    // the back end on demand, so there is nothing to sweep yet.
+    static void UnloadUnusedAssets() {}
 };
 
 // Builds a fresh copy of a template's prototype (or of an object that was itself made from a
 // template), named "<name>(Clone)", parented, then activated (Awake, OnEnable).
-GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
-GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject& original, const Vector3& position,
+                        const Quaternion& rotation, Transform* parent = nullptr);
 // The clone's component that corresponds to `original` (same object path, same index).
 template <typename T>
 T* Instantiate(const T& original, Transform* parent = nullptr, bool worldPositionStays = false);

@@ -14,18 +14,23 @@ namespace engine {
 
 using SceneBuilder = std::function<void()>;
 
+namespace detail {
+class SceneLoader;
+}
+
 // An asynchronous scene load: progress stays below 0.9 while loading, holds at 0.9 until
 // allowSceneActivation is set, then reads 1 and isDone in the frame the scene activates.
 class AsyncOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
     const std::string& sceneName() const { return scene_; }
     Event<> completed;
 
-private:
+  private:
     friend class SceneManager;
+    friend class detail::SceneLoader;
     std::string scene_;
     float progress_ = 0.0f;
     bool done_ = false;
@@ -38,7 +43,7 @@ struct Scene {
 };
 
 class SceneManager {
-public:
+  public:
     static void RegisterScene(std::string name, SceneBuilder builder);
     static bool HasScene(std::string_view name);
     static std::vector<std::string> SceneNames();

@@ -12,7 +12,7 @@
 namespace engine {
 
 class TestWorld {
-public:
+  public:
     TestWorld();
     ~TestWorld();
     TestWorld(const TestWorld&) = delete;
@@ -26,11 +26,12 @@ public:
     // Moves the clock by dt and runs a frame, n times.
     void Step(int n = 1, double dt = 1.0 / 60.0);
     // Steps until the condition holds (checked before each frame); false after maxFrames.
-    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600, double dt = 1.0 / 60.0);
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600,
+                   double dt = 1.0 / 60.0);
     // Steps frames of dt until `seconds` of clock time have passed.
     void StepSeconds(double seconds, double dt = 1.0 / 60.0);
 
-private:
+  private:
     std::shared_ptr<ManualClock> clock_;
     std::unique_ptr<LogCapture> log_;
     std::filesystem::path dataDir_;

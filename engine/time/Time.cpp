@@ -18,7 +18,9 @@ double SystemClock::Seconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-std::chrono::system_clock::time_point SystemClock::WallNow() const { return std::chrono::system_clock::now(); }
+std::chrono::system_clock::time_point SystemClock::WallNow() const {
+    return std::chrono::system_clock::now();
+}
 
 std::chrono::system_clock::time_point ManualClock::WallNow() const {
     return wallStart_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(
@@ -30,24 +32,33 @@ void ManualClock::SetWallTime(std::chrono::system_clock::time_point t) {
                          std::chrono::duration<double>(seconds_));
 }
 
-Time::State& Time::s() {
-    static State state;
-    return state;
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(realtimeAsDouble());
 }
 
-float Time::realtimeSinceStartup() { return static_cast<float>(realtimeAsDouble()); }
+double Time::realtimeAsDouble() {
+    return clock().Seconds() - s().startClock;
+}
 
-double Time::realtimeAsDouble() { return clock().Seconds() - s().startClock; }
+void Time::SetTimeScale(float scale) {
+    s().timeScale = std::max(0.0f, scale);
+}
 
-void Time::SetTimeScale(float scale) { s().timeScale = std::max(0.0f, scale); }
+void Time::SetFixedDeltaTime(float dt) {
+    s().fixedDeltaTime = std::max(0.0001f, dt);
+}
 
-void Time::SetFixedDeltaTime(float dt) { s().fixedDeltaTime = std::max(0.0001f, dt); }
+std::chrono::system_clock::time_point Time::Now() {
+    return clock().WallNow();
+}
 
-std::chrono::system_clock::time_point Time::Now() { return clock().WallNow(); }
+std::int64_t Time::TickMilliseconds() {
+    return static_cast<std::int64_t>(clock().Seconds() * 1000.0);
+}
 
-std::int64_t Time::TickMilliseconds() { return static_cast<std::int64_t>(clock().Seconds() * 1000.0); }
-
-Clock& Time::clock() { return *ClockSlot(); }
+Clock& Time::clock() {
+    return *ClockSlot();
+}
 
 void Time::SetClock(std::shared_ptr<Clock> clock) {
     ClockSlot() = clock ? std::move(clock) : std::make_shared<SystemClock>();
@@ -78,9 +89,9 @@ void Time::BeginFrame() {
 }
 
 namespace detail {
-double ScaledNow() { return Time::timeAsDouble(); }
-double RealNow() { return Time::realtimeAsDouble(); }
-long long FrameNow() { return Time::frameCount(); }
+double RealNow() {
+    return Time::realtimeAsDouble();
+}
 }  // namespace detail
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Monotonic seconds.
     virtual double Seconds() const = 0;
@@ -17,33 +17,47 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     SystemClock();
     double Seconds() const override;
     std::chrono::system_clock::time_point WallNow() const override;
 
-private:
+  private:
     std::chrono::steady_clock::time_point start_;
 };
 
 // Moves only when told; its wall time moves with it.
 class ManualClock final : public Clock {
-public:
-    explicit ManualClock(std::chrono::system_clock::time_point wallStart = std::chrono::system_clock::time_point(
-                             std::chrono::seconds(1767225600)))  // 2026-01-01 00:00:00 UTC
+  public:
+    explicit ManualClock(
+        std::chrono::system_clock::time_point wallStart = std::chrono::system_clock::time_point(
+            std::chrono::seconds(1767225600)))  // 2026-01-01 00:00:00 UTC
         : wallStart_(wallStart) {}
     double Seconds() const override { return seconds_; }
     std::chrono::system_clock::time_point WallNow() const override;
     void Advance(double seconds) { seconds_ += seconds; }
     void SetWallTime(std::chrono::system_clock::time_point t);
 
-private:
+  private:
     double seconds_ = 0;
     std::chrono::system_clock::time_point wallStart_;
 };
 
+namespace detail {
+struct TimeState {
+    double deltaTime = 0, unscaledDeltaTime = 0, time = 0, unscaledTime = 0, fixedTime = 0;
+    double timeScale = 1, fixedDeltaTime = 0.02, maximumDeltaTime = 1.0 / 3.0;
+    double fixedAccumulator = 0, lastFrameClock = 0, startClock = 0;
+    long long frameCount = 0;
+    int maxFixedSteps = 8;
+    bool inFixed = false;
+    bool started = false;
+};
+inline TimeState timeState;
+}  // namespace detail
+
 class Time {
-public:
+  public:
     static float deltaTime() { return static_cast<float>(s().deltaTime); }
     static float unscaledDeltaTime() { return static_cast<float>(s().unscaledDeltaTime); }
     static float time() { return static_cast<float>(s().time); }
@@ -75,18 +89,10 @@ public:
     // Back to frame 0, time 0, scale 1 (a new world).
     static void Reset();
 
-private:
+  private:
     friend class World;
-    struct State {
-        double deltaTime = 0, unscaledDeltaTime = 0, time = 0, unscaledTime = 0, fixedTime = 0;
-        double timeScale = 1, fixedDeltaTime = 0.02, maximumDeltaTime = 1.0 / 3.0;
-        double fixedAccumulator = 0, lastFrameClock = 0, startClock = 0;
-        long long frameCount = 0;
-        int maxFixedSteps = 8;
-        bool inFixed = false;
-        bool started = false;
-    };
-    static State& s();
+    using State = detail::TimeState;
+    static State& s() { return detail::timeState; }
     // Reads the clock and advances the frame's times.
     static void BeginFrame();
 };

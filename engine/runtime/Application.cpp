@@ -1,0 +1,107 @@
+#include "engine/runtime/Application.h"
+
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Paths.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+struct Settings {
+    int targetFrameRate = -1;
+    bool runInBackground = false;
+    int sleepTimeout = Application::kSystemSetting;
+    bool focused = true;
+    bool headless = true;
+    bool quit = false;
+};
+Settings& S() {
+    static Settings s;
+    return s;
+}
+}  // namespace
+
+int Application::targetFrameRate() {
+    return S().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    S().targetFrameRate = fps;
+}
+bool Application::runInBackground() {
+    return S().runInBackground;
+}
+void Application::SetRunInBackground(bool run) {
+    S().runInBackground = run;
+}
+int Application::sleepTimeout() {
+    return S().sleepTimeout;
+}
+void Application::SetSleepTimeout(int value) {
+    S().sleepTimeout = value;
+}
+bool Application::isFocused() {
+    return S().focused;
+}
+bool Application::isHeadless() {
+    return S().headless;
+}
+std::string Application::persistentDataPath() {
+    return Paths::PersistentDataPath().string();
+}
+std::string Application::version() {
+    return "1.0.0";
+}
+std::string Application::platform() {
+    return "Linux";
+}
+void Application::Quit() {
+    S().quit = true;
+}
+bool Application::quitRequested() {
+    return S().quit;
+}
+
+void Application::Pause(World& world, bool paused) {
+    S().focused = !paused;
+    world.SendApplicationFocus(!paused);
+    world.SendApplicationPause(paused);
+}
+
+void Application::ResetSettings() {
+    S() = Settings{};
+}
+
+int Application::Run(World& world, const RunOptions& options, FrameBackend* backend) {
+    S().headless = backend == nullptr;
+    S().quit = false;
+    std::shared_ptr<ManualClock> manual;
+    if (!backend) {
+        manual = std::make_shared<ManualClock>(std::chrono::system_clock::now());
+        Time::SetClock(manual);
+    }
+    if (!options.firstScene.empty()) SceneManager::LoadSceneImmediate(options.firstScene);
+    long long frames = 0;
+    while (!S().quit && (options.maxFrames < 0 || frames < options.maxFrames)) {
+        const int fps = S().targetFrameRate > 0 ? S().targetFrameRate : 60;
+        const double frameSeconds = 1.0 / fps;
+        const auto frameStart = std::chrono::steady_clock::now();
+        if (backend && !backend->PollEvents(world)) Quit();
+        if (manual) manual->Advance(frameSeconds);
+        world.Step();
+        if (backend) {
+            backend->Present(world);
+            // Keep to the target rate when paused in the background too.
+            std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(frameSeconds));
+        }
+        ++frames;
+    }
+    world.SendApplicationQuit();
+    PlayerPrefs::Save();  // pending changes are kept at quit
+    Log::Infof("Application stopped after {} frames", frames);
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/testing/TestWorld.h"
+
+#include <atomic>
+#include <random>
+
+#include "engine/Register.h"
+#include "engine/scene/Paths.h"
+#include "engine/scene/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+fs::path MakeTempDir() {
+    static std::atomic<int> counter{0};
+    std::random_device rd;
+    const fs::path dir = fs::temp_directory_path() /
+                         ("tavimor-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
+    fs::create_directories(dir);
+    return dir;
+}
+}  // namespace
+
+TestWorld::TestWorld()
+    : clock_(std::make_shared<ManualClock>()), log_(std::make_unique<LogCapture>()) {
+    Time::Reset();
+    Time::SetClock(clock_);
+    dataDir_ = MakeTempDir();
+    Paths::SetPersistentDataPath(dataDir_);
+    PlayerPrefs::OpenInMemory();
+    RegisterEngine();
+    world_ = std::make_unique<World>();
+}
+
+TestWorld::~TestWorld() {
+    world_.reset();
+    PlayerPrefs::Close();
+    Paths::ResetToDefaults();
+    std::error_code ec;
+    fs::remove_all(dataDir_, ec);
+    Time::SetClock(nullptr);
+    Time::Reset();
+}
+
+void TestWorld::Step(int n, double dt) {
+    for (int i = 0; i < n; ++i) {
+        clock_->Advance(dt);
+        world_->Step();
+    }
+}
+
+bool TestWorld::StepUntil(const std::function<bool()>& condition, int maxFrames, double dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        Step(1, dt);
+    }
+    return condition();
+}
+
+void TestWorld::StepSeconds(double seconds, double dt) {
+    const double end = clock_->Seconds() + seconds - 1e-9;
+    while (clock_->Seconds() < end)
+        Step(1, dt);
+}
+
+}  // namespace engine

@@ -1,9 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "engine/core/World.h"
-
-TEST(Smoke, CreatesAnObject) {
-    engine::World world;
-    auto& go = world.CreateGameObject("A");
-    EXPECT_EQ(go.name(), "A");
-}
