@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflection.h"
+#include "engine/ui/RegisterUi.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ void RegisterEngine() {
     Reflect<Component>("Component", "engine.Component");
     Reflect<Transform>("Transform", "engine.Transform").Base<Component>();
     Reflect<Behaviour>("Behaviour", "engine.Behaviour").Base<Component>();
+    RegisterUi();
 }
 
 }  // namespace engine
