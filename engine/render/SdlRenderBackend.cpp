@@ -92,12 +92,21 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(int width, int hei
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    Shutdown();
+}
+
+void SdlRenderBackend::Shutdown() {
     for (auto& [key, e] : texts_)
         SDL_DestroyTexture(e.texture);
+    texts_.clear();
     for (auto& [key, e] : sprites_)
         SDL_DestroyTexture(e.texture);
+    sprites_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    window_ = nullptr;
 }
 
 Vector2 SdlRenderBackend::size() const {
@@ -107,7 +116,7 @@ Vector2 SdlRenderBackend::size() const {
 }
 
 SDL_Texture* SdlRenderBackend::SpriteTexture(const std::shared_ptr<const Sprite>& sprite) {
-    if (!sprite) return nullptr;
+    if (!sprite || !renderer_) return nullptr;
     auto it = sprites_.find(sprite.get());
     if (it != sprites_.end()) {
         if (it->second.sprite.lock() == sprite) return it->second.texture;
@@ -122,6 +131,7 @@ SDL_Texture* SdlRenderBackend::SpriteTexture(const std::shared_ptr<const Sprite>
 }
 
 SDL_Texture* SdlRenderBackend::TextTexture(const std::string& text, int pixels) {
+    if (!renderer_) return nullptr;
     std::string key = std::to_string(pixels);
     key += '\x1f';
     key += text;
@@ -195,6 +205,7 @@ void SdlRenderBackend::DrawCommand(const DrawList& list, const engine::DrawComma
 }
 
 void SdlRenderBackend::Draw(const DrawList& list, const Color& clear) {
+    if (!renderer_) return;
     ++frame_;
     const Color32 c = ToColor32(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
@@ -205,10 +216,11 @@ void SdlRenderBackend::Draw(const DrawList& list, const Color& clear) {
 }
 
 void SdlRenderBackend::Present() {
-    if (window_) SDL_RenderPresent(renderer_);
+    if (window_ && renderer_) SDL_RenderPresent(renderer_);
 }
 
 std::optional<CapturedImage> SdlRenderBackend::Capture() {
+    if (!renderer_) return std::nullopt;
     CapturedImage img;
     const Vector2 s = size();
     img.width = static_cast<int>(s.x);

@@ -24,6 +24,8 @@ class SdlRenderBackend final : public RenderBackend {
     // A software renderer on a surface of its own; needs no video driver.
     static std::unique_ptr<SdlRenderBackend> Offscreen(int width, int height);
     ~SdlRenderBackend() override;
+    // Frees the renderer and its textures now (before its window goes); later calls do nothing.
+    void Shutdown();
 
     Vector2 size() const override;
     void Draw(const DrawList& list, const Color& clear) override;

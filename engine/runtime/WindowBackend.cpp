@@ -33,6 +33,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(World& world, const WindowOpt
 }
 
 WindowBackend::~WindowBackend() {
+    // The world may still hold the renderer; it goes quiet before the window goes.
+    if (renderer_) renderer_->Shutdown();
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
