@@ -63,6 +63,8 @@ bool AsAlignedQuad(const DrawVertex* v, SDL_FRect& dst, float (&uv)[4]) {
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, bool software) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A software renderer blits to the window itself, with no GL context behind it.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
     b->window_ = window;
     b->renderer_ =

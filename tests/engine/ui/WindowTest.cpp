@@ -113,12 +113,20 @@ TEST_F(WindowTest, TavimorOpensAWindowDrawsFramesAndStops) {
     setenv("TAVIMOR_DATA", tw.dataDir().c_str(), 1);
     setenv("XDG_DATA_HOME", tw.dataDir().c_str(), 1);
     const fs::path log = tw.dataDir() / "run.log";
+    // The software renderer, with no GL driver behind it, and the message-bus buffer the
+    // leak checker of sanitizer builds should not count (see LeakSuppressions.cpp).
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    const fs::path suppressions = tw.dataDir() / "lsan.supp";
+    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+    setenv("LSAN_OPTIONS", ("suppressions=" + suppressions.string()).c_str(), 1);
     const pid_t pid = Spawn({exe.string(), "--frames", "20", "--log", log.string()}, nullptr);
     ASSERT_GT(pid, 0);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    unsetenv("TAVIMOR_DATA");
-    unsetenv("XDG_DATA_HOME");
+    for (const char* name : {"TAVIMOR_DATA", "XDG_DATA_HOME", "SDL_RENDER_DRIVER",
+                             "SDL_FRAMEBUFFER_ACCELERATION", "LSAN_OPTIONS"})
+        unsetenv(name);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::ifstream in(log);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -154,7 +162,9 @@ bool SendCloseRequest(SDL_Window* window) {
 
 TEST_F(WindowTest, CloseButtonQuitsThroughTheApplication) {
     TestWorld tw;
-    auto window = WindowBackend::Open(tw.world());
+    WindowOptions options;
+    options.softwareRenderer = true;  // no GL driver under the sanitizers
+    auto window = WindowBackend::Open(tw.world(), options);
     ASSERT_TRUE(window) << "the display did not take a window";
     struct Closer : Behaviour {
         SDL_Window* window = nullptr;
@@ -166,11 +176,11 @@ TEST_F(WindowTest, CloseButtonQuitsThroughTheApplication) {
     };
     Closer& c = GameObject::Create("Closer").AddComponent<Closer>();
     c.window = window->window();
-    RunOptions options;
-    options.headless = false;
-    options.maxFrames = 600;
+    RunOptions run;
+    run.headless = false;
+    run.maxFrames = 600;
     Application::SetTargetFrameRate(200);
-    Application::Run(tw.world(), options, window.get());
+    Application::Run(tw.world(), run, window.get());
     Application::ResetSettings();
     ASSERT_TRUE(c.sent);
     EXPECT_TRUE(c.quit);
