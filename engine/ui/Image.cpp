@@ -87,29 +87,26 @@ void Image::PopulateLinear(DrawList& out, const Rect& r, const Affine2D& m, cons
 }
 
 void Image::PopulateRadial(DrawList& out, const Rect& r, const Affine2D& m, const Color& c) {
-    // A fan from the centre, sweeping from the origin side; points lie on the rectangle.
+    // A fan from the centre, sweeping from the origin side. The angle is measured on the
+    // rectangle squashed to a square, so the filled share of the area is `fillAmount`.
     static constexpr float kStartAngle[4] = {180.0f, 90.0f, 0.0f, 270.0f};  // from +y, clockwise
     const float sweep = Mathf::Clamp01(fillAmount) * 360.0f;
     const float start = kStartAngle[std::clamp(fillOrigin, 0, 3)];
     const float dir = fillClockwise ? 1.0f : -1.0f;
     const Vector2 centre = r.center();
-    const float hw = r.width * 0.5f, hh = r.height * 0.5f;
     auto boundary = [&](float angle) {
         const float rad = angle * Mathf::Deg2Rad;
         const float dx = std::sin(rad), dy = std::cos(rad);
-        const float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f,
-                                 std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f);
-        return Vector2{centre.x + dx * t, centre.y + dy * t};
+        const float t = 1.0f / std::max(std::fabs(dx), std::fabs(dy));
+        return Vector2{centre.x + dx * t * r.width * 0.5f, centre.y + dy * t * r.height * 0.5f};
     };
     std::vector<float> steps;
     for (float s = 0; s < sweep; s += 360.0f / 64.0f)
         steps.push_back(s);
     steps.push_back(sweep);
     // The corners, so that the fan follows the rectangle exactly.
-    const float cornerAngle = std::atan2(hw, hh) * Mathf::Rad2Deg;
-    for (float base :
-         {cornerAngle, 180.0f - cornerAngle, 180.0f + cornerAngle, 360.0f - cornerAngle}) {
-        const float s = Mathf::Repeat(dir * (base - start), 360.0f);
+    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
+        const float s = Mathf::Repeat(dir * (corner - start), 360.0f);
         if (s > 0 && s < sweep) steps.push_back(s);
     }
     std::sort(steps.begin(), steps.end());
