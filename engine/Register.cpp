@@ -1,7 +1,10 @@
 #include "engine/Register.h"
 
+#include "engine/audio/AudioRegistration.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflection.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/ui/RegisterUi.h"
 
 namespace engine {
@@ -10,6 +13,9 @@ void RegisterEngine() {
     Reflect<Component>("Component", "engine.Component");
     Reflect<Transform>("Transform", "engine.Transform").Base<Component>();
     Reflect<Behaviour>("Behaviour", "engine.Behaviour").Base<Component>();
+    RegisterRenderModel();
+    RegisterAudio();
+    RegisterPhysics();
     RegisterUi();
 }
 
