@@ -2,16 +2,44 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
+#include "engine/render/ModelDrawing.h"
+
 namespace engine {
 
+RenderService::RenderService(World& world) : world_(world) {
+    AddWorldCollector([](World& w, DrawList& out) { DrawRenderModel(w, out); });
+}
+
+void RenderService::SetBackend(std::shared_ptr<RenderBackend> backend) {
+    backend_ = std::move(backend);
+    SyncScreen();
+}
+
+void RenderService::SyncScreen() const {
+    if (!backend_) return;
+    const Vector2 s = backend_->size();
+    const int w = static_cast<int>(s.x), h = static_cast<int>(s.y);
+    if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::SetSize(w, h);
+}
+
 Vector2 RenderService::screenSize() const {
-    if (backend_) return backend_->size();
-    return screenSize_.value_or(kDefaultScreenSize);
+    SyncScreen();
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 CameraView RenderService::mainCamera() const {
     if (cameraSource_)
         if (auto view = cameraSource_(world_)) return *view;
+    if (const Camera* cam = Camera::main()) {
+        const Transform& t = cam->transform();
+        CameraView v;
+        v.position = t.position();
+        v.rotation = t.eulerAngles().z;
+        v.orthographicSize = cam->orthographicSize();
+        v.backgroundColor = cam->backgroundColor();
+        return v;
+    }
     return CameraView{};
 }
 

@@ -29,19 +29,18 @@ struct FrameView {
 
 class RenderService final : public WorldService {
   public:
-    static constexpr Vector2 kDefaultScreenSize{540, 960};
+    // Draws the render model (sprites, trails, particles, world texts) from the start.
+    explicit RenderService(World& world);
 
-    explicit RenderService(World& world) : world_(world) {}
-
-    void SetBackend(std::shared_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
+    // The back end; its size becomes the Screen's.
+    void SetBackend(std::shared_ptr<RenderBackend> backend);
     RenderBackend* backend() const { return backend_.get(); }
 
-    // The back end's size, or the size set for a run without one.
+    // The Screen's size in pixels (kept to the back end's).
     Vector2 screenSize() const;
-    void SetScreenSize(Vector2 size) { screenSize_ = size; }
 
-    // The main camera, answered by the camera module; a default view when none is set or the
-    // source finds no camera.
+    // The main camera's view; a source set here (tests) wins, then the main camera, then a
+    // default view.
     using CameraSource = std::function<std::optional<CameraView>(World&)>;
     void SetCameraSource(CameraSource source) { cameraSource_ = std::move(source); }
     CameraView mainCamera() const;
@@ -68,8 +67,8 @@ class RenderService final : public WorldService {
         ScreenCollector screen;
     };
     World& world_;
+    void SyncScreen() const;
     std::shared_ptr<RenderBackend> backend_;
-    std::optional<Vector2> screenSize_;
     CameraSource cameraSource_;
     std::vector<Entry> collectors_;
     int nextId_ = 0;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/EventSystem.h"
@@ -16,7 +19,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(World& world, const WindowOpt
     }
     std::unique_ptr<WindowBackend> w(new WindowBackend());
     w->videoStarted_ = true;
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    // Window coordinates are pixels (no high-density scaling), as the input module reads them.
+    Uint32 flags = 0;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -46,19 +50,54 @@ void WindowBackend::SetFocus(World& world, bool focused) {
     Application::Pause(world, !focused);
 }
 
+// The UI gets the same pointers as the input module: the mouse as pointer 0, each finger by
+// the id the input module gives it (read before the input module lets a lifted one go).
+void WindowBackend::FeedUi(World& world, const SDL_Event& e) {
+    EventSystem& ui = EventSystem::Of(world);
+    InputSystem& input = world.Service<InputSystem>();
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    auto fromWindow = [&](int x, int y) {
+        return Vector2{static_cast<float>(x), h - 1.0f - static_cast<float>(y)};
+    };
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                ui.PointerDown(InputSystem::kMousePointer, fromWindow(e.button.x, e.button.y),
+                               false);
+            else
+                ui.PointerUp(InputSystem::kMousePointer, fromWindow(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                ui.PointerMove(InputSystem::kMousePointer, fromWindow(e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            const int id =
+                input.PointerForDeviceFinger(static_cast<std::int64_t>(e.tfinger.fingerId));
+            const Vector2 p{e.tfinger.x * w, (1.0f - e.tfinger.y) * h};
+            if (e.type == SDL_FINGERDOWN)
+                ui.PointerDown(id, p, true);
+            else if (e.type == SDL_FINGERMOTION)
+                ui.PointerMove(id, p);
+            else
+                ui.PointerUp(id, p);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 bool WindowBackend::Handle(World& world, const SDL_Event& e) {
     for (const EventSink& sink : sinks_)
         sink(e);
-    EventSystem& ui = EventSystem::Of(world);
-    const Vector2 pixels = world.Service<RenderService>().screenSize();
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    // Window coordinates to renderer pixels (they differ on high-density screens), y up.
-    const float sx = ww > 0 ? pixels.x / static_cast<float>(ww) : 1.0f;
-    const float sy = wh > 0 ? pixels.y / static_cast<float>(wh) : 1.0f;
-    auto screenPoint = [&](int x, int y) {
-        return Vector2{static_cast<float>(x) * sx, pixels.y - static_cast<float>(y) * sy};
-    };
+    FeedUi(world, e);
+    FeedSdlEvent(world.Service<InputSystem>(), e);
     switch (e.type) {
         case SDL_QUIT:
             return false;
@@ -66,17 +105,8 @@ bool WindowBackend::Handle(World& world, const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(world, false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(world, true);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                ui.PointerDown(kMousePointer, screenPoint(e.button.x, e.button.y), false);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                ui.PointerUp(kMousePointer, screenPoint(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            ui.PointerMove(kMousePointer, screenPoint(e.motion.x, e.motion.y));
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                world.Service<RenderService>().screenSize();  // the Screen follows the window
             break;
         default:
             break;

@@ -37,19 +37,18 @@ class WindowBackend final : public FrameBackend {
     bool PollEvents(World& world) override;
     void Present(World& world) override;
 
-    // Also receives every SDL event (the input module's feed).
+    // Also receives every SDL event (the UI and the input module get theirs already).
     using EventSink = std::function<void(const SDL_Event&)>;
     void AddEventSink(EventSink sink) { sinks_.push_back(std::move(sink)); }
 
     SDL_Window* window() const { return window_; }
     SdlRenderBackend& renderer() const { return *renderer_; }
-    // The pointer id the mouse drives (it stands for the first finger).
-    static constexpr int kMousePointer = 0;
 
   private:
     WindowBackend() = default;
     // Answers false on a close request.
     bool Handle(World& world, const SDL_Event& e);
+    void FeedUi(World& world, const SDL_Event& e);
     void SetFocus(World& world, bool focused);
 
     SDL_Window* window_ = nullptr;

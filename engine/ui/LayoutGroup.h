@@ -6,7 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/render/TextLayout.h"
 
 namespace engine {
 

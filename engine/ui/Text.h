@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/render/TextLayout.h"
 
 namespace engine {
 

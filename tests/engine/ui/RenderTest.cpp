@@ -7,10 +7,12 @@
 #include <memory>
 
 #include "UiTestUtil.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteManifest.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/WindowBackend.h"
 #include "engine/scene/Paths.h"
 #include "engine/ui/Text.h"
@@ -30,8 +32,12 @@ class RenderTest : public ::testing::Test {
             WindowBackend::Open(tw.world(), WindowOptions{"test", 540, 960, false, true, true});
         if (!window_) GTEST_SKIP() << "no off-screen video driver";
         Paths::SetResourceRoot(tw.dataDir());
-        render().SetCameraSource([this](World&) { return camera; });
         SpriteLibrary::Clear();
+        GameObject& cam = GameObject::Create("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.transform().SetPosition({0, 0, -10});
+        camera = &cam.AddComponent<Camera>();
+        camera->SetBackgroundColor(Color::black());
     }
     void TearDown() override {
         SpriteLibrary::Clear();
@@ -39,14 +45,15 @@ class RenderTest : public ::testing::Test {
     }
     RenderService& render() { return tw.world().Service<RenderService>(); }
 
-    // A world sprite of `size` units at `at`, as the render model will submit it.
-    void AddWorldSprite(const std::string& name, Vector2 at, float size, int order) {
-        render().AddWorldCollector([=](World&, DrawList& out) {
-            const float h = size / 2;
-            const Vector2 c[4] = {at + Vector2{-h, -h}, at + Vector2{-h, h}, at + Vector2{h, h},
-                                  at + Vector2{h, -h}};
-            out.AddSpriteQuad(SpriteLibrary::Get(name), c, Color::white()).sortingOrder = order;
-        });
+    // A sprite renderer scaled to `size` units (its sprite is one unit) at `at`.
+    SpriteRenderer& AddWorldSprite(const std::string& name, Vector2 at, float size, int order) {
+        GameObject& go = GameObject::Create(name);
+        go.transform().SetPosition(at);
+        go.transform().SetLocalScale({size, size, 1});
+        SpriteRenderer& sr = go.AddComponent<SpriteRenderer>();
+        sr.SetSprite(SpriteLibrary::Get(name));
+        sr.SetSortingOrder(order);
+        return sr;
     }
 
     CapturedImage CaptureThroughPng() {
@@ -60,7 +67,7 @@ class RenderTest : public ::testing::Test {
     }
 
     TestWorld tw;
-    CameraView camera{{0, 0, -10}, 0, 5, Color::black()};
+    Camera* camera = nullptr;
     std::unique_ptr<WindowBackend> window_;
 };
 
@@ -155,8 +162,8 @@ TEST_F(RenderTest, CameraRotationAndSizeMoveTheWorld) {
         {0, 2.5f, 270 + 384, 480},  // off screen: half the view, twice the pixels per unit
     };
     for (const Case& c : cases) {
-        camera.rotation = c.rotation;
-        camera.orthographicSize = c.size;
+        camera->transform().SetEulerAngles({0, 0, c.rotation});
+        camera->SetOrthographicSize(c.size);
         tw.Step();
         const auto img = ScreenCapture::Capture(tw.world());
         ASSERT_TRUE(img);

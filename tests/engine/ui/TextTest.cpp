@@ -8,7 +8,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/render/TextLayout.h"
 
 using namespace engine;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -10,8 +11,10 @@
 
 namespace uitest {
 
+// A canvas on a 540 x 960 screen (the phone's portrait shape).
 inline engine::Canvas& MakeCanvas(engine::RenderMode mode = engine::RenderMode::ScreenSpaceOverlay,
                                   int sortingOrder = 0) {
+    engine::Screen::SetSize(540, 960);
     engine::GameObject& go = engine::GameObject::Create("Canvas");
     go.AddComponent<engine::RectTransform>();
     engine::Canvas& c = go.AddComponent<engine::Canvas>();

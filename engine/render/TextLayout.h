@@ -9,11 +9,10 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 
-ENGINE_ENUM(TextAnchor, int, UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter,
-            MiddleRight, LowerLeft, LowerCenter, LowerRight)
 ENGINE_ENUM(HorizontalWrapMode, int, Wrap = 0, Overflow)
 ENGINE_ENUM(VerticalWrapMode, int, Truncate = 0, Overflow)
 

@@ -1,4 +1,4 @@
-#include "engine/ui/TextLayout.h"
+#include "engine/render/TextLayout.h"
 
 #include "engine/render/FontLibrary.h"
 
