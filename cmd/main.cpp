@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cmd/GameRegistration.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Application.h"
@@ -44,7 +45,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::WindowBackend> window;
     if (!headless) {
         window = engine::WindowBackend::Open(world);
-        if (!window) engine::Log::Warning("No window could be opened; running headless");
+        if (!window)
+            engine::Log::Warning("No window could be opened; running headless");
+        else
+            world.Service<engine::AudioService>().UseSdlMixer();
     }
     options.headless = window == nullptr;
     const int rc = engine::Application::Run(world, options, window.get());
