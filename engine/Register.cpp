@@ -3,8 +3,8 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflection.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
-#include "engine/physics/RegisterPhysics.h"
 
 namespace engine {
 
