@@ -1,15 +1,42 @@
+// The tavimor executable: opens the game in a window, or runs it headless on a manual clock.
 #include <CLI/CLI.hpp>
 
 #include <iostream>
 
 #include "cmd/GameRegistration.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/Paths.h"
+#include "engine/scene/SceneManager.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"tavimor"};
+    CLI::App app{"tavimor: slice the bottles before they land"};
     bool headless = false;
+    long long frames = -1;
+    std::string scene;
+    std::string logFile;
     app.add_flag("--headless", headless, "run without a window, on a manual clock");
+    app.add_option("--frames", frames, "stop after this many frames (default: until quit)");
+    app.add_option("--scene", scene, "start from this scene instead of the first one");
+    app.add_option("--log", logFile, "also write the log to this file");
     CLI11_PARSE(app, argc, argv);
+
+    if (!logFile.empty() && !engine::Log::SetFile(logFile)) {
+        std::cerr << "cannot open log file " << logFile << "\n";
+        return 1;
+    }
     tavimor::RegisterAll();
-    std::cout << "tavimor\n";
-    return 0;
+    engine::World world;
+    engine::RunOptions options;
+    options.headless = true;
+    options.maxFrames = frames;
+    options.firstScene = scene;
+    if (!options.firstScene.empty() && !engine::SceneManager::HasScene(options.firstScene)) {
+        std::cerr << "no scene named " << options.firstScene << "\n";
+        return 2;
+    }
+    if (!headless) engine::Log::Info("No window back end in this build; running headless");
+    if (options.maxFrames < 0 && options.firstScene.empty()) options.maxFrames = 600;
+    return engine::Application::Run(world, options, nullptr);
 }

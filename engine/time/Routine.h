@@ -20,6 +20,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/time/Time.h"
+
 namespace engine {
 
 class Behaviour;
@@ -117,68 +119,78 @@ class Routine {
 };
 
 namespace detail {
+inline double ScaledNow() {
+    return Time::timeAsDouble();
+}
+double RealNow();
+inline long long FrameNow() {
+    return Time::frameCount();
+}
+
+// Sets only the plain members of the wait, so the common waits cost no allocation.
 struct WaitAwaiter {
-    Routine::Wait wait;
+    WaitKind kind;
+    double until = 0;
+    long long frame = 0;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-        h.promise().wait = std::move(wait);
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+        auto& w = h.promise().wait;
+        w.kind = kind;
+        w.until = until;
+        w.frame = frame;
     }
     void await_resume() const noexcept {}
 };
-double ScaledNow();
-double RealNow();
-long long FrameNow();
+struct PredicateAwaiter {
+    std::function<bool()> predicate;
+    long long frame = 0;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+        auto& w = h.promise().wait;
+        w.kind = WaitKind::Predicate;
+        w.frame = frame;
+        w.predicate = std::move(predicate);
+    }
+    void await_resume() const noexcept {}
+};
+struct OtherAwaiter {
+    std::shared_ptr<const RoutineStatus> other;
+    long long frame = 0;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+        auto& w = h.promise().wait;
+        w.kind = WaitKind::Other;
+        w.frame = frame;
+        w.other = std::move(other);
+    }
+    void await_resume() const noexcept {}
+};
 }  // namespace detail
 
 inline detail::WaitAwaiter NextFrame() {
-    Routine::Wait w;
-    w.kind = WaitKind::NextFrame;
-    w.frame = detail::FrameNow();
-    return {std::move(w)};
+    return {WaitKind::NextFrame, 0, detail::FrameNow()};
 }
 inline detail::WaitAwaiter WaitForSeconds(double seconds) {
-    Routine::Wait w;
-    w.kind = WaitKind::ScaledUntil;
-    w.until = detail::ScaledNow() + seconds;
-    w.frame = detail::FrameNow();
-    return {std::move(w)};
+    return {WaitKind::ScaledUntil, detail::ScaledNow() + seconds, detail::FrameNow()};
 }
 inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
-    Routine::Wait w;
-    w.kind = WaitKind::RealUntil;
-    w.until = detail::RealNow() + seconds;
-    w.frame = detail::FrameNow();
-    return {std::move(w)};
+    return {WaitKind::RealUntil, detail::RealNow() + seconds, detail::FrameNow()};
 }
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    Routine::Wait w;
-    w.kind = WaitKind::Predicate;
-    w.predicate = std::move(condition);
-    w.frame = detail::FrameNow();
-    return {std::move(w)};
+inline detail::PredicateAwaiter WaitUntil(std::function<bool()> condition) {
+    return {std::move(condition), detail::FrameNow()};
 }
-inline detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
+inline detail::PredicateAwaiter WaitWhile(std::function<bool()> condition) {
     return WaitUntil([c = std::move(condition)] { return !c(); });
 }
 inline detail::WaitAwaiter WaitForEndOfFrame() {
-    Routine::Wait w;
-    w.kind = WaitKind::EndOfFrame;
-    w.frame = detail::FrameNow();
-    return {std::move(w)};
+    return {WaitKind::EndOfFrame, 0, detail::FrameNow()};
 }
 inline detail::WaitAwaiter WaitForFixedUpdate() {
-    Routine::Wait w;
-    w.kind = WaitKind::FixedUpdate;
-    w.frame = detail::FrameNow();
-    return {std::move(w)};
+    return {WaitKind::FixedUpdate, 0, detail::FrameNow()};
 }
 // Waits until another started routine has ended.
-inline detail::WaitAwaiter operator co_await(const RoutineHandle& h) {
-    Routine::Wait w;
-    w.kind = WaitKind::Other;
-    w.other = h.status();
-    w.frame = detail::FrameNow();
-    return {std::move(w)};
+inline detail::OtherAwaiter operator co_await(const RoutineHandle& h) {
+    return {h.status(), detail::FrameNow()};
 }
 // A routine that does nothing: a placeholder where a step has no wait.
 Routine EmptyRoutine();

@@ -17,14 +17,12 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine, std::string name) {
     if (!routine.valid()) return {};
-    auto e = std::make_unique<Entry>();
-    e->status = std::make_shared<RoutineStatus>();
-    e->status->id = ++nextId_;
-    e->owner = &owner;
-    e->name = std::move(name);
-    e->stack.push_back(routine.Release());
-    Entry& ref = *e;
-    entries_.push_back(std::move(e));
+    Entry& ref = entries_.emplace_back();
+    ref.status = std::make_shared<RoutineStatus>();
+    ref.status->id = ++nextId_;
+    ref.owner = &owner;
+    ref.name = std::move(name);
+    ref.stack.push_back(routine.Release());
     RoutineHandle handle(ref.status);
     ++depth_;
     Run(ref);
@@ -33,7 +31,14 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine, std::st
     return handle;
 }
 
+void RoutineScheduler::Track(Entry& e, int delta) {
+    if (e.kind == WaitKind::EndOfFrame) endOfFrameWaiters_ += delta;
+    if (e.kind == WaitKind::FixedUpdate) fixedWaiters_ += delta;
+}
+
 void RoutineScheduler::Run(Entry& e) {
+    Track(e, -1);
+    e.kind = WaitKind::None;
     e.running = true;
     while (!e.stack.empty() && !e.stopRequested) {
         Routine::Handle top = e.stack.back();
@@ -66,13 +71,20 @@ void RoutineScheduler::Run(Entry& e) {
         break;  // waiting
     }
     e.running = false;
-    if (e.stack.empty() || e.stopRequested) Finish(e);
+    if (e.stack.empty() || e.stopRequested) {
+        Finish(e);
+        return;
+    }
+    const Routine::Wait& w = e.stack.back().promise().wait;
+    e.kind = w.kind;
+    e.until = w.until;
+    e.frame = w.frame;
+    Track(e, +1);
 }
 
-bool RoutineScheduler::Ready(const Entry& e, RoutinePhase phase) const {
+bool RoutineScheduler::Ready(const Entry& e, RoutinePhase phase, long long frame) const {
     if (e.finished || e.running || e.stopRequested || e.stack.empty()) return false;
     const Routine::Wait& w = e.stack.back().promise().wait;
-    const long long frame = detail::FrameNow();
     switch (w.kind) {
         case WaitKind::EndOfFrame:
             return phase == RoutinePhase::EndOfFrame;
@@ -97,13 +109,21 @@ bool RoutineScheduler::Ready(const Entry& e, RoutinePhase phase) const {
 }
 
 void RoutineScheduler::Tick(RoutinePhase phase) {
+    if (phase == RoutinePhase::EndOfFrame && endOfFrameWaiters_ == 0) return;
+    if (phase == RoutinePhase::FixedUpdate && fixedWaiters_ == 0) return;
     ++depth_;
     const std::size_t n = entries_.size();
+    const long long frame = detail::FrameNow();
     for (std::size_t i = 0; i < n; ++i) {
-        Entry& e = *entries_[i];
+        Entry& e = entries_[i];
+        if (e.kind == WaitKind::NextFrame) {  // the common case, without the general check
+            if (phase == RoutinePhase::Update && frame > e.frame && !e.running && !e.stopRequested)
+                Run(e);
+            continue;
+        }
         bool ready = false;
         try {
-            ready = Ready(e, phase);
+            ready = Ready(e, phase, frame);
         } catch (const std::exception& ex) {
             Log::Errorf("{} routine condition failed: {}", e.owner->TypeName(), ex.what());
             RequestStop(e);
@@ -122,7 +142,10 @@ void RoutineScheduler::RequestStop(Entry& e) {
 
 void RoutineScheduler::Finish(Entry& e) {
     if (e.finished) return;
+    Track(e, -1);
+    e.kind = WaitKind::None;
     e.finished = true;
+    dirty_ = true;
     e.status->done = true;
     // Innermost first: each frame may still refer to its caller's locals.
     while (!e.stack.empty()) {
@@ -134,44 +157,44 @@ void RoutineScheduler::Finish(Entry& e) {
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
     if (!handle) return;
     for (auto& e : entries_)
-        if (e->status->id == handle.id()) RequestStop(*e);
+        if (e.status->id == handle.id()) RequestStop(e);
     Compact();
 }
 
 void RoutineScheduler::Stop(const Behaviour& owner, std::string_view name) {
     for (auto& e : entries_)
-        if (e->owner == &owner && e->name == name) RequestStop(*e);
+        if (e.owner == &owner && e.name == name) RequestStop(e);
     Compact();
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
     for (auto& e : entries_)
-        if (e->owner == &owner) RequestStop(*e);
+        if (e.owner == &owner) RequestStop(e);
     Compact();
 }
 
 void RoutineScheduler::StopEverything() {
     for (auto& e : entries_)
-        RequestStop(*e);
+        RequestStop(e);
     Compact();
 }
 
 void RoutineScheduler::Compact() {
-    if (depth_ > 0) return;
-    std::erase_if(entries_,
-                  [](const std::unique_ptr<Entry>& e) { return e->finished && !e->running; });
+    if (depth_ > 0 || !dirty_) return;
+    dirty_ = false;
+    std::erase_if(entries_, [](const Entry& e) { return e.finished && !e.running; });
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(),
-                      [](const auto& e) { return !e->finished && !e->stopRequested; }));
+                      [](const Entry& e) { return !e.finished && !e.stopRequested; }));
 }
 
 std::size_t RoutineScheduler::RunningCount(const Behaviour& owner) const {
     return static_cast<std::size_t>(std::count_if(
         entries_.begin(), entries_.end(),
-        [&](const auto& e) { return e->owner == &owner && !e->finished && !e->stopRequested; }));
+        [&](const auto& e) { return e.owner == &owner && !e.finished && !e.stopRequested; }));
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,16 +39,28 @@ class RoutineScheduler {
         bool running = false;
         bool stopRequested = false;
         bool finished = false;
+        // A copy of the innermost routine's wait, so the per-frame check stays in the entry.
+        WaitKind kind = WaitKind::None;
+        double until = 0;
+        long long frame = 0;
     };
     void Run(Entry& e);
-    bool Ready(const Entry& e, RoutinePhase phase) const;
+    bool Ready(const Entry& e, RoutinePhase phase, long long frame) const;
     void RequestStop(Entry& e);
     void Finish(Entry& e);
     void Compact();
 
-    std::vector<std::unique_ptr<Entry>> entries_;
+    // A deque keeps entries in place while new ones are added during a pass.
+    std::deque<Entry> entries_;
+    void Track(Entry& e, int delta);
+
     std::uint64_t nextId_ = 0;
     int depth_ = 0;
+    bool dirty_ = false;
+    // Entries waiting for the end of the frame or a fixed step: those passes are skipped
+    // while there are none.
+    int endOfFrameWaiters_ = 0;
+    int fixedWaiters_ = 0;
 };
 
 }  // namespace engine

@@ -32,11 +32,6 @@ void ManualClock::SetWallTime(std::chrono::system_clock::time_point t) {
                          std::chrono::duration<double>(seconds_));
 }
 
-Time::State& Time::s() {
-    static State state;
-    return state;
-}
-
 float Time::realtimeSinceStartup() {
     return static_cast<float>(realtimeAsDouble());
 }
@@ -94,14 +89,8 @@ void Time::BeginFrame() {
 }
 
 namespace detail {
-double ScaledNow() {
-    return Time::timeAsDouble();
-}
 double RealNow() {
     return Time::realtimeAsDouble();
-}
-long long FrameNow() {
-    return Time::frameCount();
 }
 }  // namespace detail
 

@@ -43,6 +43,19 @@ class ManualClock final : public Clock {
     std::chrono::system_clock::time_point wallStart_;
 };
 
+namespace detail {
+struct TimeState {
+    double deltaTime = 0, unscaledDeltaTime = 0, time = 0, unscaledTime = 0, fixedTime = 0;
+    double timeScale = 1, fixedDeltaTime = 0.02, maximumDeltaTime = 1.0 / 3.0;
+    double fixedAccumulator = 0, lastFrameClock = 0, startClock = 0;
+    long long frameCount = 0;
+    int maxFixedSteps = 8;
+    bool inFixed = false;
+    bool started = false;
+};
+inline TimeState timeState;
+}  // namespace detail
+
 class Time {
   public:
     static float deltaTime() { return static_cast<float>(s().deltaTime); }
@@ -78,16 +91,8 @@ class Time {
 
   private:
     friend class World;
-    struct State {
-        double deltaTime = 0, unscaledDeltaTime = 0, time = 0, unscaledTime = 0, fixedTime = 0;
-        double timeScale = 1, fixedDeltaTime = 0.02, maximumDeltaTime = 1.0 / 3.0;
-        double fixedAccumulator = 0, lastFrameClock = 0, startClock = 0;
-        long long frameCount = 0;
-        int maxFixedSteps = 8;
-        bool inFixed = false;
-        bool started = false;
-    };
-    static State& s();
+    using State = detail::TimeState;
+    static State& s() { return detail::timeState; }
     // Reads the clock and advances the frame's times.
     static void BeginFrame();
 };

@@ -1,0 +1,7 @@
+#include "app/Register.h"
+
+namespace tavimor {
+
+void RegisterApp() {}
+
+}  // namespace tavimor

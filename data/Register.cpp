@@ -1,0 +1,7 @@
+#include "data/Register.h"
+
+namespace tavimor {
+
+void RegisterData() {}
+
+}  // namespace tavimor

@@ -1,0 +1,7 @@
+#include "framework/Register.h"
+
+namespace tavimor {
+
+void RegisterFramework() {}
+
+}  // namespace tavimor

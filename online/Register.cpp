@@ -1,0 +1,7 @@
+#include "online/Register.h"
+
+namespace tavimor {
+
+void RegisterOnline() {}
+
+}  // namespace tavimor

@@ -1,0 +1,7 @@
+#include "play/Register.h"
+
+namespace tavimor {
+
+void RegisterPlay() {}
+
+}  // namespace tavimor

@@ -1,0 +1,7 @@
+#include "ui/Register.h"
+
+namespace tavimor {
+
+void RegisterUi() {}
+
+}  // namespace tavimor

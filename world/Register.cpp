@@ -1,0 +1,7 @@
+#include "world/Register.h"
+
+namespace tavimor {
+
+void RegisterWorld() {}
+
+}  // namespace tavimor
