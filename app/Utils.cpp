@@ -225,15 +225,27 @@ unsigned Utils::CalcExpByLevel(unsigned level) {
     return below * below * 10u;
 }
 
-void Utils::DoTweenValue(engine::GameObject& source, const engine::Value& from,
-                         const engine::Value& to, float delay, float time,
-                         const std::string& onUpdate, const std::string& onComplete) {
-    // ADAPTER: the value tween engine (engine/tween) is not on this branch yet; this is the one
-    // call to swap for it. Until then the update method gets the end value and the completion
-    // method runs, so a fade still ends where it should.
+namespace {
+// ADAPTER: the value tween engine (engine/tween) is not on this branch yet; this is the one
+// call to swap for it. Until then the update method gets the end value and the completion
+// method runs, so a fade still ends where it should.
+void StartValueTween(engine::GameObject& source, const engine::Value& to,
+                     const std::string& onUpdate, const std::string& onComplete) {
     source.SendMessage(onUpdate, {to});
     if (!onComplete.empty()) source.SendMessage(onComplete);
-    (void)from;
-    (void)delay;
-    (void)time;
+}
+}  // namespace
+
+void Utils::DoTweenValue(engine::GameObject& source, float from, float to, float delay, float time,
+                         const std::string& onUpdate, const std::string& onComplete) {
+    (void)from, (void)delay, (void)time;
+    StartValueTween(source, engine::Value(to), onUpdate, onComplete);
+}
+
+void Utils::DoTweenValue(engine::GameObject& source, const engine::Vector3& from,
+                         const engine::Vector3& to, float delay, float time,
+                         const std::string& onUpdate, const std::string& onComplete) {
+    (void)from, (void)delay, (void)time;
+    StartValueTween(source, engine::Value(engine::ValueList{to.x, to.y, to.z}), onUpdate,
+                    onComplete);
 }

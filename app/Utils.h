@@ -71,9 +71,12 @@ class Utils {
     static std::optional<std::map<std::string, int>> GetValueConfigFromString(std::string_view s);
 
     // Starts a value tween on `source` that calls `onUpdate` with each value and `onComplete`
-    // (when not empty) at the end.
-    static void DoTweenValue(engine::GameObject& source, const engine::Value& from,
-                             const engine::Value& to, float delay, float time,
+    // (when not empty) at the end; the tween engine's default ease and scaled time apply.
+    static void DoTweenValue(engine::GameObject& source, float from, float to, float delay,
+                             float time, const std::string& onUpdate,
+                             const std::string& onComplete);
+    static void DoTweenValue(engine::GameObject& source, const engine::Vector3& from,
+                             const engine::Vector3& to, float delay, float time,
                              const std::string& onUpdate, const std::string& onComplete);
 
     // Whole seconds since 1970-01-01 00:00:00 UTC on the engine clock.
