@@ -1,7 +1,11 @@
 #include "assets/Register.h"
 
+#include "assets/scenes/Scenes.h"
+
 namespace assets {
 
-void RegisterAssets() {}
+void RegisterAssets() {
+    RegisterScenes();
+}
 
 }  // namespace assets

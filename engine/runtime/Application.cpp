@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Paths.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -98,6 +99,7 @@ int Application::Run(World& world, const RunOptions& options, FrameBackend* back
         ++frames;
     }
     world.SendApplicationQuit();
+    PlayerPrefs::Save();  // pending changes are kept at quit
     Log::Infof("Application stopped after {} frames", frames);
     return 0;
 }

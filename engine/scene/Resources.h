@@ -37,6 +37,9 @@ class Resources {
     static bool TextExists(std::string_view path);
     // Drops cached prototypes (a new world, or a test).
     static void ClearCache();
+    // Releases assets no scene object uses. Templates are code and pictures are loaded by
+    // the back end on demand, so there is nothing to sweep yet.
+    static void UnloadUnusedAssets() {}
 };
 
 // Builds a fresh copy of a template's prototype (or of an object that was itself made from a

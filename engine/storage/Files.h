@@ -18,8 +18,26 @@ class Files {
     // Atomic: temporary file in the same folder, flushed, then renamed over the target.
     static bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view utf8);
     static bool WriteAllBytesAtomic(const std::filesystem::path& path, std::string_view bytes);
+    // UTF-16 little-endian with a byte-order mark, written atomically.
+    static bool WriteAllTextUtf16Atomic(const std::filesystem::path& path, std::string_view utf8);
+    // Writes from the start of the file, creating it when missing but never cutting it short:
+    // the tail of an older, longer file stays after the new bytes.
+    static bool WriteBytesNoTruncate(const std::filesystem::path& path, std::string_view bytes);
+
+    // The standard length-prefixed string: the byte length in 7-bit groups, lowest first,
+    // the top bit set on every byte but the last, then the bytes (UTF-8 for text).
+    static std::string EncodeLengthPrefixed(std::string_view bytes);
+    // The first such string of `bytes` (anything after it is ignored); nothing when the
+    // length is malformed or the bytes are cut short.
+    static std::optional<std::string> DecodeLengthPrefixed(std::string_view bytes);
+    // One length-prefixed string, written without truncation; read back as the first string.
+    static bool WriteLengthPrefixedString(const std::filesystem::path& path, std::string_view text);
+    static std::optional<std::string> ReadLengthPrefixedString(const std::filesystem::path& path);
+
     // Converts text that may start with a byte-order mark to UTF-8 (no mark).
     static std::string DecodeText(std::string_view bytes);
+    // UTF-8 to UTF-16 little-endian bytes (no mark); malformed sequences become U+FFFD.
+    static std::string EncodeUtf16LE(std::string_view utf8);
 };
 
 }  // namespace engine

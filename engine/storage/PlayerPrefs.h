@@ -1,7 +1,15 @@
 #pragma once
 // The key-value preference store, on SQLite. Set* changes are pending until Save, which
-// writes them all in one transaction, so a crash leaves the last saved state whole. Pending
-// changes are also saved at quit. In memory for tests.
+// writes them all in one transaction, so a crash leaves the last saved state whole. Reads see
+// pending changes. Pending changes are also saved by Close (the application calls it at
+// quit). In memory for tests.
+//
+// Each key holds one kind of value. A getter meets a key of another kind with its default,
+// except that the two integer kinds convert: GetInt64 widens an int, and GetInt narrows an
+// int64 that fits in 32 bits (one that does not fit answers the default).
+//
+// Used before any Open, the store opens DefaultPath(). A file that cannot be opened is left
+// untouched and the store runs in memory for the session, with an error line.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,7 +21,10 @@ class PreferenceStore;
 
 class PlayerPrefs {
   public:
-    // Opens (or creates) the store file; false with an error line when it cannot.
+    // <persistent data folder>/prefs.sqlite
+    static std::string DefaultPath();
+    // Opens (or creates) the store file, after closing (and saving) the current one; false
+    // with an error line when it cannot (the store is then in memory).
     static bool Open(const std::string& path);
     // A fresh in-memory store (tests).
     static void OpenInMemory();
@@ -30,7 +41,9 @@ class PlayerPrefs {
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    static void Save();
+    // Writes every pending change in one transaction; false (changes kept pending) when the
+    // write fails.
+    static bool Save();
 };
 
 }  // namespace engine

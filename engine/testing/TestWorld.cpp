@@ -6,6 +6,7 @@
 #include "engine/Register.h"
 #include "engine/scene/Paths.h"
 #include "engine/scene/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -27,12 +28,14 @@ TestWorld::TestWorld()
     Time::SetClock(clock_);
     dataDir_ = MakeTempDir();
     Paths::SetPersistentDataPath(dataDir_);
+    PlayerPrefs::OpenInMemory();
     RegisterEngine();
     world_ = std::make_unique<World>();
 }
 
 TestWorld::~TestWorld() {
     world_.reset();
+    PlayerPrefs::Close();
     Paths::ResetToDefaults();
     std::error_code ec;
     fs::remove_all(dataDir_, ec);

@@ -1,0 +1,41 @@
+#pragma once
+// The overlay that covers every requested scene change: fades in, waits a second, has the
+// scene manager load the target, fades out when the new scene is active, and on the main
+// menu offers the one-time gift of levels 5 and 13.
+#include <string>
+
+#include "app/IProgressable.h"
+#include "app/ManualSingletonMono.h"
+#include "app/TransitionActionDelegate.h"
+#include "engine/core/Event.h"
+#include "engine/time/Routine.h"
+
+class ZQLoadingManager : public ManualSingletonMono<ZQLoadingManager>,
+                         public TransitionActionDelegate,
+                         public IProgressable {
+  public:
+    std::string loadScene;
+    bool endLoading = false;
+    bool checkEnd = false;
+    // Raised by nothing; the pause and quit dialogs subscribe to it.
+    engine::Event<> showMoreLive;
+
+    void Begin() override;
+    bool IsFinished() override { return loadScene.empty() || endLoading; }
+    void End() override;
+    float GetProgress() override { return 1.0f; }
+    ProgressableStatus GetProgressStatus() override;
+
+    void LoadToScene(const std::string& scene);
+    void _LoadToScene();
+    void UpdateTweenAlpha(float alpha);
+    void FinishTweenAlpha();
+    engine::Routine ShowGiftUI(int level);
+    engine::Routine WaitBegin();
+
+    // The alpha of the overlay, for tests and the canvas group.
+    float alpha() const { return alpha_; }
+
+  private:
+    float alpha_ = 0.0f;
+};

@@ -1,0 +1,79 @@
+#include "app/ZQSceneManager.h"
+
+#include "app/ZQLoadingManager.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+
+void ZQSceneManager::LoadSceneWithLoading(const std::string& scene, engine::Value _param,
+                                          float delay) {
+    StartRoutine(LoadingScene(scene, std::move(_param), delay));
+}
+
+engine::Routine ZQSceneManager::LoadingScene(std::string scene, engine::Value _param, float delay) {
+    if (changing_) {
+        engine::Log::Warning("Scene change to " + scene + " ignored: another change is running");
+        co_return;
+    }
+    changing_ = true;
+    co_await engine::WaitForSeconds(delay);
+    engine::Resources::UnloadUnusedAssets();
+    param = std::move(_param);
+    engine::Ref<ZQLoadingManager> overlay = ZQLoadingManager::Instance();
+    if (!overlay) {
+        changing_ = false;
+        co_return;
+    }
+    overlay->endLoading = false;
+    overlay->loadScene = scene;
+    overlay->Begin();
+}
+
+void ZQSceneManager::Load(const std::string& Scene, std::function<void()> callback) {
+    if (auto loading = ZQLoading::ForScene(Scene)) currentLoading = std::move(loading);
+    LoadScene(Scene, std::move(callback));
+}
+
+void ZQSceneManager::LoadScene(const std::string& scene, std::function<void()> callback) {
+    engine::Resources::UnloadUnusedAssets();
+    StartRoutine(ChangeScense(scene, std::move(callback)));
+}
+
+engine::Routine ZQSceneManager::ChangeScense(std::string scene, std::function<void()> callback) {
+    changing_ = true;
+    if (currentLoading) currentLoading->SpendingProcess();
+    auto op = engine::SceneManager::LoadSceneAsync(scene);
+    if (!op) {
+        // The engine has reported the unknown scene; let later requests through.
+        changing_ = false;
+        co_return;
+    }
+    op->allowSceneActivation = false;
+    while (op->progress() < 0.9f) {
+        if (currentLoading) currentLoading->LoadingProcess();
+        co_await engine::NextFrame();
+    }
+    op->allowSceneActivation = true;
+    while (op->progress() < 1.0f)
+        co_await engine::NextFrame();
+    // Keep the transition alive through its step even if the step requests another change.
+    const std::shared_ptr<ZQLoading> loading = currentLoading;
+    if (loading) loading->FinishProcess();
+    if (callback) callback();
+    IsDone = true;
+    changing_ = false;
+    co_await engine::NextFrame();
+}
+
+std::string ZQSceneManager::GetCurrentScene() const {
+    return engine::SceneManager::GetActiveScene().name;
+}
+
+ProgressableStatus ZQSceneManager::Status() const {
+    return currentLoading ? currentLoading->status : ProgressableStatus::None;
+}
+
+void ZQSceneManager::BackToMM() {
+    if (auto sm = Instance())
+        sm->StartRoutine(sm->LoadingScene("Scene_ComeBackMenu", engine::Value(), 0.0f));
+}

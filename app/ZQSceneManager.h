@@ -1,0 +1,39 @@
+#pragma once
+// Runs every requested scene change: the overlay, the transition object chosen by the
+// target's name, the held asynchronous load, and the parameter for the next scene.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/ManualSingletonMono.h"
+#include "app/ZQLoading.h"
+#include "engine/core/Value.h"
+#include "engine/time/Routine.h"
+
+class ZQSceneManager : public ManualSingletonMono<ZQSceneManager> {
+  public:
+    std::shared_ptr<ZQLoading> currentLoading;
+    bool IsDone = false;
+    // The parameter for the next scene: the level number for the play scene, true for the
+    // intro when asked again, empty otherwise. It stays until the next request.
+    engine::Value param;
+
+    // The scene-change request: starts LoadingScene on this object and returns at once.
+    void LoadSceneWithLoading(const std::string& scene, engine::Value _param, float delay);
+    // Waits `delay` (scaled, at least a frame), stores the parameter and begins the overlay.
+    // A request made while another change runs is refused with a warning, so a double tap
+    // cannot set a level up twice.
+    engine::Routine LoadingScene(std::string scene, engine::Value _param, float delay);
+    // Chooses the transition (an unknown name keeps the previous one) and loads.
+    void Load(const std::string& Scene, std::function<void()> callback);
+    void LoadScene(const std::string& scene, std::function<void()> callback);
+    std::string GetCurrentScene() const;
+    ProgressableStatus Status() const;
+    void BackToMM();
+    // True from a request until its change has finished.
+    bool IsChanging() const { return changing_; }
+
+  private:
+    engine::Routine ChangeScense(std::string scene, std::function<void()> callback);
+    bool changing_ = false;
+};

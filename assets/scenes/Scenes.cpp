@@ -1,0 +1,79 @@
+#include "assets/scenes/Scenes.h"
+
+#include <string>
+
+#include "app/GlobalData.h"
+#include "app/IntroVideoHandler.h"
+#include "app/ZQLoadingManager.h"
+#include "app/ZQSceneManager.h"
+#include "app/ZQScenes.h"
+#include "app/ZQSystem.h"
+#include "engine/render/VideoPlayer.h"
+#include "engine/scene/SceneManager.h"
+#include "play/GamePlayManager.h"
+
+namespace assets {
+namespace {
+
+using engine::GameObject;
+
+// The persistent object that carries the scene flow; GlobalData keeps one across scenes.
+void SceneManagerObject() {
+    auto& go = GameObject::Create("SceneManager");
+    go.AddComponent<GlobalData>();
+    go.AddComponent<ZQSceneManager>();
+    go.AddComponent<ZQLoadingManager>();
+}
+
+void Guard() {
+    GameObject::Create("AutoSplash").AddComponent<ZQAutoSplash>();
+}
+
+void Boot() {
+    SceneManagerObject();
+    GameObject::Create("System").AddComponent<ZQSystem>();
+}
+
+void Camera() {
+    GameObject::Create("Main Camera");
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    using engine::SceneManager;
+    SceneManager::RegisterScene(std::string(ZQScenes::Intro), [] {
+        SceneManagerObject();
+        Camera();
+        auto& intro = GameObject::Create("IntroVideo");
+        auto& video = intro.AddComponent<engine::VideoPlayer>();
+        video.length = 3.0f;
+        auto& handler = intro.AddComponent<IntroVideoHandler>();
+        engine::Ref<IntroVideoHandler> ref(&handler);
+        video.loopPointReached.Add(handler, [ref] { ref->EndIntroEvent(); });
+    });
+    SceneManager::RegisterScene(std::string(ZQScenes::Splash), [] {
+        Boot();
+        Camera();
+    });
+    SceneManager::RegisterScene(std::string(ZQScenes::MainMenu), [] {
+        SceneManagerObject();
+        Camera();
+    });
+    SceneManager::RegisterScene(std::string(ZQScenes::MainGame), [] {
+        Guard();
+        Camera();
+        GameObject::Create("GamePlayManager").AddComponent<GamePlayManager>();
+    });
+    for (std::string_view name :
+         {ZQScenes::ComeBackMainMenu, ZQScenes::Inbox, ZQScenes::Online, ZQScenes::Map,
+          ZQScenes::Gallery, ZQScenes::Achievement, ZQScenes::HighScore, ZQScenes::Shop,
+          ZQScenes::Friend, ZQScenes::Test}) {
+        SceneManager::RegisterScene(std::string(name), [] {
+            Guard();
+            Camera();
+        });
+    }
+}
+
+}  // namespace assets

@@ -1,0 +1,220 @@
+#include "engine/storage/PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <limits>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+enum Kind { kInt = 0, kInt64 = 1, kFloat = 2, kText = 3 };
+
+// Keys and values are always bound, never spliced into SQL text.
+void BindText(sqlite3_stmt* s, int index, std::string_view text) {
+    sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+void BindValue(sqlite3_stmt* s, int index, const PreferenceStore::Value& value) {
+    switch (value.index()) {
+        case kInt:
+            sqlite3_bind_int64(s, index, std::get<kInt>(value));
+            break;
+        case kInt64:
+            sqlite3_bind_int64(s, index, std::get<kInt64>(value));
+            break;
+        case kFloat:
+            sqlite3_bind_double(s, index, std::get<kFloat>(value));
+            break;
+        default:
+            BindText(s, index, std::get<kText>(value));
+            break;
+    }
+}
+
+std::string ColumnText(sqlite3_stmt* s, int column) {
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(s, column));
+    const int size = sqlite3_column_bytes(s, column);
+    return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+// The stored row as a value, or nothing when the row does not hold what its kind says.
+std::optional<PreferenceStore::Value> ColumnValue(sqlite3_stmt* s) {
+    const auto kind = sqlite3_column_int64(s, 0);
+    const int type = sqlite3_column_type(s, 1);
+    switch (kind) {
+        case kInt: {
+            if (type != SQLITE_INTEGER) return std::nullopt;
+            const std::int64_t v = sqlite3_column_int64(s, 1);
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+                return std::nullopt;
+            return PreferenceStore::Value(std::in_place_index<kInt>, static_cast<int>(v));
+        }
+        case kInt64:
+            if (type != SQLITE_INTEGER) return std::nullopt;
+            return PreferenceStore::Value(std::in_place_index<kInt64>, sqlite3_column_int64(s, 1));
+        case kFloat:
+            // SQLite keeps a NaN as NULL.
+            if (type == SQLITE_NULL)
+                return PreferenceStore::Value(std::in_place_index<kFloat>,
+                                              std::numeric_limits<float>::quiet_NaN());
+            if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nullopt;
+            return PreferenceStore::Value(std::in_place_index<kFloat>,
+                                          static_cast<float>(sqlite3_column_double(s, 1)));
+        case kText:
+            if (type != SQLITE_TEXT && type != SQLITE_BLOB) return std::nullopt;
+            return PreferenceStore::Value(std::in_place_index<kText>, ColumnText(s, 1));
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void PreferenceStore::StatementDeleter::operator()(sqlite3_stmt* s) const {
+    sqlite3_finalize(s);
+}
+
+PreferenceStore::PreferenceStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+
+PreferenceStore::~PreferenceStore() {
+    select_.reset();
+    upsert_.reset();
+    remove_.reset();
+    sqlite3_close(db_);
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Connect(const std::string& path, int flags) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, path));
+    if (rc != SQLITE_OK) {
+        store->LogFailure("Cannot open preferences");
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    if (!store->Exec(kSetupSql) || !store->Prepare()) return nullptr;
+    return store;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) {
+    const std::filesystem::path file(path);
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    return Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
+    return Connect(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY);
+}
+
+bool PreferenceStore::Prepare() {
+    auto prepare = [this](const char* sql, Statement& out) {
+        sqlite3_stmt* s = nullptr;
+        const bool ok =
+            sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) == SQLITE_OK;
+        out.reset(s);
+        if (!ok) LogFailure("Cannot prepare preferences");
+        return ok;
+    };
+    return prepare("SELECT kind, value FROM prefs WHERE key = ?1", select_) &&
+           prepare(kUpsertSql, upsert_) && prepare("DELETE FROM prefs WHERE key = ?1", remove_);
+}
+
+bool PreferenceStore::Exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    LogFailure("Preferences failed");
+    return false;
+}
+
+void PreferenceStore::LogFailure(std::string_view what) const {
+    Log::Errorf("{} ({}): {}", what, path_, db_ ? sqlite3_errmsg(db_) : "out of memory");
+}
+
+std::optional<PreferenceStore::Value> PreferenceStore::Get(std::string_view key) {
+    if (auto it = pending_.find(key); it != pending_.end()) return it->second;
+    if (clearAll_) return std::nullopt;
+    return ReadSaved(key);
+}
+
+std::optional<PreferenceStore::Value> PreferenceStore::ReadSaved(std::string_view key) {
+    sqlite3_stmt* s = select_.get();
+    BindText(s, 1, key);
+    std::optional<Value> value;
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        value = ColumnValue(s);
+        if (!value) Log::Warningf("Preference \"{}\" holds an unreadable value; ignored", key);
+    } else if (rc != SQLITE_DONE) {
+        LogFailure("Cannot read preferences");
+    }
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return value;
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+    if (auto it = pending_.find(key); it != pending_.end()) {
+        it->second = std::move(value);
+        return;
+    }
+    pending_.emplace(std::string(key), std::move(value));
+}
+
+void PreferenceStore::Delete(std::string_view key) {
+    if (auto it = pending_.find(key); it != pending_.end()) {
+        it->second.reset();
+        return;
+    }
+    pending_.emplace(std::string(key), std::nullopt);
+}
+
+void PreferenceStore::DeleteAll() {
+    pending_.clear();
+    clearAll_ = true;
+}
+
+bool PreferenceStore::Save() {
+    if (!HasPendingChanges()) return true;
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    if (!WritePending() || !Exec("COMMIT")) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        Log::Error("Preferences not saved; the changes stay pending");
+        return false;
+    }
+    pending_.clear();
+    clearAll_ = false;
+    return true;
+}
+
+bool PreferenceStore::WritePending() {
+    if (clearAll_ && !Exec("DELETE FROM prefs")) return false;
+    // Every row binds all its parameters; the keys bound last are let go after the loop.
+    struct Unbind {
+        sqlite3_stmt* a;
+        sqlite3_stmt* b;
+        ~Unbind() {
+            sqlite3_clear_bindings(a);
+            sqlite3_clear_bindings(b);
+        }
+    } unbind{upsert_.get(), remove_.get()};
+    for (const auto& [key, value] : pending_) {
+        sqlite3_stmt* s = value ? upsert_.get() : remove_.get();
+        BindText(s, 1, key);
+        if (value) {
+            sqlite3_bind_int(s, 2, static_cast<int>(value->index()));
+            BindValue(s, 3, *value);
+        }
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE) {
+            LogFailure("Cannot write preferences");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "app/ZQLoadingManager.h"
+#include "app/ZQSceneManager.h"
+#include "cmd/GameRegistration.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/time/Time.h"
+#include "play/GamePlayManager.h"
+
+using engine::LogLevel;
+using engine::SceneManager;
+
+namespace {
+
+constexpr double kDt = 0.01;
+
+class SceneFlowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tavimor::RegisterAll();
+        SceneManager::LoadSceneImmediate("Scene_Login");
+        tw.Step(2, kDt);
+    }
+    std::string Active() const { return SceneManager::GetActiveScene().name; }
+    engine::Ref<ZQSceneManager> Manager() const { return ZQSceneManager::Instance(); }
+    // Clock time until the condition holds.
+    double TimeUntil(const std::function<bool()>& condition) {
+        const double start = tw.clock().Seconds();
+        EXPECT_TRUE(tw.StepUntil(condition, 2000, kDt));
+        return tw.clock().Seconds() - start;
+    }
+    engine::TestWorld tw;
+};
+
+TEST_F(SceneFlowTest, BootGoesThroughTheOverlayToTheTitleScene) {
+    SceneManager::LoadSceneImmediate("Scene_Splash");
+    const double t = TimeUntil([&] {
+        return tw.log().Contains(">>> Load scene action: Scene_Login") && Active() == "Scene_Login";
+    });
+    EXPECT_NEAR(t, 1.0, 0.06);
+    EXPECT_EQ(tw.world().FindObjectsOfType<ZQSceneManager>().size(), 1u);
+}
+
+TEST_F(SceneFlowTest, IntroPlaysOnceAtFirstLaunch) {
+    engine::PlayerPrefs::DeleteKey("PlayIntro");
+    SceneManager::LoadSceneImmediate("Scene_Intro");
+    tw.StepSeconds(2.9, kDt);
+    EXPECT_EQ(Active(), "Scene_Intro");
+    const double t = TimeUntil([&] { return Active() == "Scene_Login"; });
+    EXPECT_LT(t, 1.3);  // the end of the video, then boot through the overlay
+    EXPECT_EQ(engine::PlayerPrefs::GetString("PlayIntro"), "true");
+
+    SceneManager::LoadSceneImmediate("Scene_Intro");
+    tw.Step(2, kDt);
+    EXPECT_EQ(Active(), "Scene_Splash");
+}
+
+TEST_F(SceneFlowTest, DelayThenOverlayThenLoadOneSecondLater) {
+    Manager()->LoadSceneWithLoading("Scene_MainMenu", engine::Value(), 0.8f);
+    const double toBegin =
+        TimeUntil([&] { return tw.log().Contains(">>> Load scene action: Scene_MainMenu"); });
+    EXPECT_NEAR(toBegin, 0.8, 0.03);
+    EXPECT_EQ(Active(), "Scene_Login");
+    const double toScene = TimeUntil([&] { return Active() == "Scene_MainMenu"; });
+    EXPECT_NEAR(toScene, 1.0, 0.05);
+    EXPECT_TRUE(tw.StepUntil([&] { return Manager()->IsDone; }, 10, kDt));
+}
+
+TEST_F(SceneFlowTest, PlaySceneGetsItsLevelAndStartsASecondAfterSetUp) {
+    Manager()->LoadSceneWithLoading("Scene_ActionPhase", engine::Value(12), 0.0f);
+    EXPECT_TRUE(tw.StepUntil(
+        [] { return GamePlayManager::instance && GamePlayManager::instance->initCount > 0; }, 400,
+        kDt));
+    EXPECT_EQ(Manager()->param.AsInt(), 12);
+    EXPECT_EQ(GamePlayManager::instance->startCount, 0);
+    const double toStart = TimeUntil([] { return GamePlayManager::instance->startCount > 0; });
+    EXPECT_NEAR(toStart, 1.0, 0.03);
+
+    // A later request with no parameter clears it.
+    Manager()->LoadSceneWithLoading("Scene_MainMenu", engine::Value(), 0.0f);
+    EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 400, kDt));
+    EXPECT_TRUE(Manager()->param.IsNull());
+}
+
+TEST_F(SceneFlowTest, ASecondRequestWhileOneRunsIsRefused) {
+    Manager()->LoadSceneWithLoading("Scene_ActionPhase", engine::Value(3), 0.0f);
+    tw.Step(5, kDt);
+    Manager()->LoadSceneWithLoading("Scene_ActionPhase", engine::Value(4), 0.0f);
+    tw.StepSeconds(3.0, kDt);
+    ASSERT_TRUE(GamePlayManager::instance);
+    EXPECT_EQ(GamePlayManager::instance->initCount, 1);
+    EXPECT_EQ(Manager()->param.AsInt(), 3);
+    EXPECT_EQ(tw.log().Count(LogLevel::Warning, "another change is running"), 1);
+    // Once it has finished, a new request goes through.
+    Manager()->LoadSceneWithLoading("Scene_MainMenu", engine::Value(), 0.0f);
+    EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 400, kDt));
+}
+
+TEST_F(SceneFlowTest, NothingProgressesAtTimeScaleZero) {
+    engine::Time::SetTimeScale(0);
+    Manager()->LoadSceneWithLoading("Scene_MainMenu", engine::Value(), 0.0f);
+    tw.StepSeconds(3.0, kDt);
+    EXPECT_EQ(Active(), "Scene_Login");
+    engine::Time::SetTimeScale(1);
+    EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 400, kDt));
+}
+
+TEST_F(SceneFlowTest, UnknownSceneNameKeepsThePreviousTransition) {
+    Manager()->LoadSceneWithLoading("Scene_ActionPhase", engine::Value(1), 0.0f);
+    tw.StepSeconds(2.5, kDt);
+    auto previous = Manager()->currentLoading;
+    ASSERT_TRUE(previous);
+    Manager()->Load("Scene_LevelEditor", nullptr);
+    EXPECT_EQ(Manager()->currentLoading, previous);
+    EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_LevelEditor"; }, 100, kDt));
+}
+
+TEST_F(SceneFlowTest, GuardSendsAStraySceneBackToTheTitle) {
+    SceneManager::LoadSceneImmediate("Scene_MainMenu");  // drops nothing: SceneManager is kept
+    EXPECT_FALSE(tw.log().Contains("ZQ Comeback Splash Screen"));
+    engine::Object::DestroyImmediate(engine::GameObject::Find("SceneManager"));
+    SceneManager::LoadSceneImmediate("Scene_Shop");
+    EXPECT_EQ(tw.log().Count(LogLevel::Warning, "ZQ Comeback Splash Screen"), 1);
+    tw.Step(1, kDt);
+    EXPECT_EQ(Active(), "Scene_Login");
+}
+
+}  // namespace

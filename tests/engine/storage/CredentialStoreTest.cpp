@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "TempDir.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Paths.h"
+#include "engine/storage/CredentialStore.h"
+#include "engine/storage/Files.h"
+
+using namespace engine;
+
+namespace {
+
+class CredentialStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Paths::SetPersistentDataPath(dir.path());
+        CredentialStore::Reset();
+    }
+    void TearDown() override {
+        ::unsetenv("TAVIMOR_SECRET_ENCRYPTKEY");
+        CredentialStore::Reset();
+        Paths::ResetToDefaults();
+    }
+    void WriteSettings(const std::string& json) {
+        ASSERT_TRUE(Files::WriteAllTextAtomic(CredentialStore::DefaultFile(), json));
+    }
+    TempDir dir;
+};
+
+TEST_F(CredentialStoreTest, TheSettingsFileGivesSecretsAndTheEnvironmentWins) {
+    WriteSettings(R"({"EncryptKey": "file-key-16chars", "EncryptIV": "file-iv-16-chars"})");
+    EXPECT_EQ(CredentialStore::Get("EncryptKey"), "file-key-16chars");
+    EXPECT_EQ(CredentialStore::Get("EncryptIV"), "file-iv-16-chars");
+    EXPECT_FALSE(CredentialStore::Get("HashKey"));
+
+    ::setenv("TAVIMOR_SECRET_ENCRYPTKEY", "env-key", 1);
+    EXPECT_EQ(CredentialStore::Get("EncryptKey"), "env-key");
+    ::setenv("TAVIMOR_SECRET_ENCRYPTKEY", "", 1);  // empty counts as unset
+    EXPECT_EQ(CredentialStore::Get("EncryptKey"), "file-key-16chars");
+}
+
+TEST_F(CredentialStoreTest, EnvironmentNamesAreUpperCaseWithUnderscores) {
+    EXPECT_EQ(CredentialStore::EnvironmentName("EncryptKey"), "TAVIMOR_SECRET_ENCRYPTKEY");
+    EXPECT_EQ(CredentialStore::EnvironmentName("text.PasswordHash"),
+              "TAVIMOR_SECRET_TEXT_PASSWORDHASH");
+    EXPECT_EQ(CredentialStore::EnvironmentName("é-1"), "TAVIMOR_SECRET____1");  // one per byte
+}
+
+TEST_F(CredentialStoreTest, BadSettingsAreReportedWithoutTheirValues) {
+    struct Case {
+        const char* what;
+        std::string json;
+        bool loads;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"not JSON", R"({"EncryptKey": "s3cr3t-value)", false, "not valid JSON"},
+        {"not an object", R"(["s3cr3t-value"])", false, "not a JSON object"},
+        {"not a text", R"({"EncryptKey": ["s3cr3t-value"], "HashKey": "h"})", true, "not a text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSettings(c.json);
+        LogCapture log;
+        EXPECT_EQ(CredentialStore::Load(CredentialStore::DefaultFile()), c.loads);
+        EXPECT_FALSE(CredentialStore::Get("EncryptKey"));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+        EXPECT_FALSE(log.Contains("s3cr3t"));
+    }
+    EXPECT_EQ(CredentialStore::Get("HashKey"), "h");  // the good member of the last file
+}
+
+TEST_F(CredentialStoreTest, NoSettingsFileMeansNoSecretsAndNoComplaint) {
+    LogCapture log;
+    EXPECT_FALSE(CredentialStore::Get("EncryptKey"));
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+}  // namespace
