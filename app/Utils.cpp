@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
@@ -32,38 +33,11 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
     }
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-// A decimal 32-bit integer with optional surrounding blanks and a leading sign.
-std::optional<int> TryParseInt32(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
-    if (s.empty()) return std::nullopt;
-    std::int64_t value = 0;
-    for (const char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > 2147483648LL) return std::nullopt;
-    }
-    if (negative) value = -value;
-    if (value > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(value);
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    throw std::invalid_argument("not a hexadecimal digit");
+    throw engine::FormatError("not a hexadecimal digit");
 }
 
 float HexByte(std::string_view two) {
@@ -189,7 +163,7 @@ std::optional<std::map<std::string, int>> Utils::GetValueConfigFromString(std::s
     for (const std::string_view item : Split(s.substr(1, s.size() - 2), ';')) {
         const auto parts = Split(item, ',');
         if (parts.size() != 2) break;
-        const auto value = TryParseInt32(parts[1]);
+        const auto value = engine::Text::TryParseInt32(parts[1]);
         if (value && *value >= 1) values[std::string(parts[0])] = *value;
     }
     if (values.empty()) return std::nullopt;
@@ -203,9 +177,26 @@ std::int64_t Utils::GetUnixTimeNow() {
 
 engine::Color Utils::HexToColor(std::string_view hex) {
     if (hex.size() == 7) hex.remove_prefix(1);
-    if (hex.size() < 6) throw std::invalid_argument("a colour needs six hexadecimal digits");
+    if (hex.size() < 6) throw engine::FormatError("a colour needs six hexadecimal digits");
     return engine::Color(HexByte(hex.substr(0, 2)), HexByte(hex.substr(2, 2)),
                          HexByte(hex.substr(4, 2)), 1.0f);
+}
+
+std::string Utils::ToTimeString(float seconds) {
+    // A duration is held in whole milliseconds, rounded; only its minutes and seconds show.
+    const double ms = std::round(static_cast<double>(seconds) * 1000.0);
+    if (!std::isfinite(ms) || std::fabs(ms) > 9.2e17) {
+        engine::Log::Warning("ToTimeString: not a duration: " + std::to_string(seconds));
+        return "00:00";
+    }
+    const auto total = static_cast<std::int64_t>(ms);
+    return engine::Text::Format("{0:D2}:{1:D2}", total / 60000 % 60, total / 1000 % 60);
+}
+
+double Utils::ConvertToTimestamp(const engine::DateTime& local) {
+    // Through the local zone of that date, so a date under summer time is right too.
+    const auto since = local.ToTimePoint(true).time_since_epoch();
+    return std::chrono::duration<double>(since).count();
 }
 
 std::string Utils::ArrayToString(const std::vector<int>& values) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Text.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Value.h"
@@ -83,9 +84,14 @@ class Utils {
     static std::int64_t GetUnixTimeNow();
 
     // "RRGGBB", "#RRGGBB" (seven characters), or longer texts read from their first six; alpha
-    // 1. Throws std::invalid_argument when there are not six hex digits.
+    // 1. Throws engine::FormatError when there are not six hex digits.
     static engine::Color HexToColor(std::string_view hex);
+    // "mm:ss" of the duration's minutes and seconds parts (hours are dropped).
+    static std::string ToTimeString(float seconds);
+    // "{1,2,}".
     static std::string ArrayToString(const std::vector<int>& values);
+    // Seconds since the Unix epoch of a local date and time.
+    static double ConvertToTimestamp(const engine::DateTime& local);
     static unsigned CalcLevelByExp(unsigned exp);
     static unsigned CalcExpByLevel(unsigned level);
 };

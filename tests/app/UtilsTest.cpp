@@ -180,3 +180,23 @@ TEST_F(UtilsScene, UnixTimeFollowsTheEngineClock) {
     tw.clock().Advance(1.99);
     EXPECT_EQ(Utils::GetUnixTimeNow(), 1767225601);  // fraction cut off
 }
+
+TEST(UtilsTimeTexts, MinutesAndSecondsOnly) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    for (const Case c : {Case{59.4f, "00:59"}, Case{3600, "00:00"}, Case{3725, "02:05"},
+                         Case{59.9996f, "01:00"}, Case{-5, "00:-05"}})
+        EXPECT_EQ(Utils::ToTimeString(c.seconds), c.text) << c.seconds;
+    engine::LogCapture log;
+    EXPECT_EQ(Utils::ToTimeString(std::numeric_limits<float>::quiet_NaN()), "00:00");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "ToTimeString"), 1);
+}
+
+TEST(UtilsTimeTexts, LocalDateToUnixTime) {
+    const auto t =
+        std::chrono::system_clock::time_point(std::chrono::seconds(1720000000));  // a summer date
+    EXPECT_DOUBLE_EQ(Utils::ConvertToTimestamp(engine::DateTime::FromTimePoint(t, true)),
+                     1720000000.0);
+}
