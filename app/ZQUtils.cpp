@@ -3,7 +3,9 @@
 #include <exception>
 #include <vector>
 
+#include "app/BadWordExtension.h"
 #include "app/Utils.h"
+#include "engine/render/Renderer.h"
 
 void ZQUtils::ResetLocal(engine::Transform& t, bool position) {
     // Scale, then rotation, then position, in that order.
@@ -51,6 +53,20 @@ std::string ZQUtils::GetFullPath(const engine::Transform* t) {
 
 void ZQUtils::SetLayerRecursively(engine::GameObject* obj, int layer) {
     if (obj) Utils::SetLayerRecursively(*obj, layer);
+}
+
+void ZQUtils::SetSpriteLayerRecursively(engine::GameObject* obj, int layer) {
+    if (!obj) return;
+    obj->ForEachInHierarchy([layer](engine::GameObject& go) {
+        if (go.GetComponent<engine::Renderer>()) go.SetLayer(layer);
+    });
+}
+
+engine::Routine ZQUtils::DoFilterBadWords(std::string input,
+                                          std::function<void(const std::string&)> callback) {
+    const std::string filtered = BadWordExtension::FilterBadwords(input);
+    if (callback) callback(filtered);
+    co_await engine::NextFrame();
 }
 
 engine::GameObject* ZQUtils::LoadPrefab(std::string_view path) {

@@ -1,5 +1,6 @@
 #pragma once
 // Generic instancing helpers and small scene-hierarchy utilities beside Utils.
+#include <functional>
 #include <optional>
 #include <stack>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
+#include "engine/time/Routine.h"
 
 class ZQUtils {
   public:
@@ -60,6 +62,8 @@ class ZQUtils {
     // "/Root/Child"; "" for none.
     static std::string GetFullPath(const engine::Transform* t);
     static void SetLayerRecursively(engine::GameObject* obj, int layer);
+    // Only the objects of the hierarchy (inactive ones included) that carry a renderer.
+    static void SetSpriteLayerRecursively(engine::GameObject* obj, int layer);
 
     // Like Utils, but a missing template is an error here.
     static engine::GameObject* LoadPrefab(std::string_view path);
@@ -147,6 +151,11 @@ class ZQUtils {
                                 const engine::Object* context = nullptr) {
         Assert(!(a == b), label, context);
     }
+
+    // Routines, started on a host: host.StartRoutine(ZQUtils::DoFilterBadWords(text, done)).
+    // Hands the filtered text to the callback (when there is one), then waits a frame.
+    static engine::Routine DoFilterBadWords(std::string input,
+                                            std::function<void(const std::string&)> callback);
 
   private:
     static void ResetLocal(engine::Transform& t, bool position);
