@@ -6,12 +6,22 @@
 #include "app/BadWordExtension.h"
 #include "app/Utils.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 
 void ZQUtils::ResetLocal(engine::Transform& t, bool position) {
     // Scale, then rotation, then position, in that order.
     t.SetLocalScale(engine::Vector3::one());
     t.SetLocalRotation(engine::Quaternion::identity());
     if (position) t.SetLocalPosition(engine::Vector3::zero());
+}
+
+void ZQUtils::PlaceAtAnchor(engine::Transform& t) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&t)) {
+        rect->SetAnchoredPosition(engine::Vector2::zero());
+        return;
+    }
+    engine::Log::Warning("InstantiateUI: " + t.gameObject().name() + " has no rectangle transform");
+    t.SetLocalPosition(engine::Vector3::zero());
 }
 
 void ZQUtils::ClearAllChild(engine::Transform& t) {

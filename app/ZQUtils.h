@@ -40,6 +40,14 @@ class ZQUtils {
     static T* CreateUIItem(engine::GameObject* prefab, engine::Transform* parent) {
         return CreateUIItem<T>(engine::Ref<engine::GameObject>(prefab), parent);
     }
+    // As InstantiateObject, but the copy's anchored position is set to (0, 0) in place of its
+    // local position (a copy without a rectangle transform gets local position zero, logged).
+    template <typename T>
+    static T* InstantiateUI(const engine::Ref<T>& prefab, engine::Transform* parent);
+    template <typename T>
+    static T* InstantiateUI(T* prefab, engine::Transform* parent) {
+        return InstantiateUI(engine::Ref<T>(prefab), parent);
+    }
     template <typename T>
     static T* FindCompChildByName(std::string_view name, const engine::Transform& parent);
     // A copy with the same elements in the same order (the top stays on top).
@@ -159,6 +167,7 @@ class ZQUtils {
 
   private:
     static void ResetLocal(engine::Transform& t, bool position);
+    static void PlaceAtAnchor(engine::Transform& t);
     static engine::RandomGenerator& rand();
 };
 
@@ -170,6 +179,18 @@ T* ZQUtils::InstantiateObject(const engine::Ref<T>& prefab, engine::Transform* p
     if (!copy) return nullptr;
     copy->transform().SetParent(parent, true);
     ResetLocal(copy->transform(), true);
+    return copy;
+}
+
+template <typename T>
+T* ZQUtils::InstantiateUI(const engine::Ref<T>& prefab, engine::Transform* parent) {
+    const T* source = prefab.get();
+    if (!source) return nullptr;
+    T* copy = engine::Instantiate(*source);
+    if (!copy) return nullptr;
+    copy->transform().SetParent(parent, true);
+    ResetLocal(copy->transform(), false);
+    PlaceAtAnchor(copy->transform());
     return copy;
 }
 

@@ -5,6 +5,7 @@
 #include "app/BadWordExtension.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/TestWorld.h"
 
@@ -160,4 +161,27 @@ TEST_F(ZQUtilsScene, FilterRoutineHandsOverTheTextThenWaitsAFrame) {
     tw.Step();
     EXPECT_FALSE(h.IsRunning());
     host.StartRoutine(ZQUtils::DoFilterBadWords("fine", nullptr));  // no callback: nothing to call
+}
+
+TEST_F(ZQUtilsScene, InstantiateUIResetsTheAnchoredPosition) {
+    engine::Resources::RegisterTemplate("Test/ZQUtils/Item", [](GameObject& root) {
+        auto& rect = root.AddComponent<engine::RectTransform>();
+        rect.SetAnchoredPosition({30, 40});
+        rect.SetLocalScale({3, 3, 3});
+        root.AddComponent<Label>();
+    });
+    GameObject& panel = GameObject::Create("Panel");
+    panel.AddComponent<engine::RectTransform>().SetSizeDelta({200, 100});
+    Label* item = ZQUtils::InstantiateUI(engine::Resources::Load<Label>("Test/ZQUtils/Item"),
+                                         &panel.transform());
+    ASSERT_NE(item, nullptr);
+    auto* rect = dynamic_cast<engine::RectTransform*>(&item->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->anchoredPosition(), engine::Vector2(0, 0));
+    EXPECT_EQ(rect->localScale(), Vector3::one());
+
+    Machine* plain = ZQUtils::InstantiateUI(Prefab(), &panel.transform());  // no rectangle: logged
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->transform().localPosition(), Vector3::zero());
+    EXPECT_EQ(tw.log().Count(engine::LogLevel::Warning, "has no rectangle transform"), 1);
 }
