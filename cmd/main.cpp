@@ -9,6 +9,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/scene/Paths.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"tavimor: slice the bottles before they land"};
@@ -27,16 +28,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     tavimor::RegisterAll();
+    if (!engine::PlayerPrefs::Open(engine::PlayerPrefs::DefaultPath()))
+        engine::Log::Warning("Preferences will not be kept after this run");
     engine::World world;
     engine::RunOptions options;
     options.headless = true;
     options.maxFrames = frames;
-    options.firstScene = scene;
+    options.firstScene = scene.empty() ? "Scene_Intro" : scene;
     if (!options.firstScene.empty() && !engine::SceneManager::HasScene(options.firstScene)) {
         std::cerr << "no scene named " << options.firstScene << "\n";
         return 2;
     }
     if (!headless) engine::Log::Info("No window back end in this build; running headless");
-    if (options.maxFrames < 0 && options.firstScene.empty()) options.maxFrames = 600;
-    return engine::Application::Run(world, options, nullptr);
+    const int rc = engine::Application::Run(world, options, nullptr);
+    engine::PlayerPrefs::Close();
+    return rc;
 }

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "app/GlobalData.h"
+#include "app/IntroVideoHandler.h"
 #include "app/ZQLoadingManager.h"
 #include "app/ZQSceneManager.h"
 #include "app/ZQScenes.h"
 #include "app/ZQSystem.h"
+#include "engine/render/VideoPlayer.h"
 #include "engine/scene/SceneManager.h"
 #include "play/GamePlayManager.h"
 
@@ -43,6 +45,12 @@ void RegisterScenes() {
     SceneManager::RegisterScene(std::string(ZQScenes::Intro), [] {
         SceneManagerObject();
         Camera();
+        auto& intro = GameObject::Create("IntroVideo");
+        auto& video = intro.AddComponent<engine::VideoPlayer>();
+        video.length = 3.0f;
+        auto& handler = intro.AddComponent<IntroVideoHandler>();
+        engine::Ref<IntroVideoHandler> ref(&handler);
+        video.loopPointReached.Add(handler, [ref] { ref->EndIntroEvent(); });
     });
     SceneManager::RegisterScene(std::string(ZQScenes::Splash), [] {
         Boot();

@@ -62,6 +62,7 @@ class SceneLoader final : public WorldService {
             if (std::find(before.begin(), before.end(), root) == before.end())
                 world_.SyncTree(*root);
         }
+        Log::Info("Scene " + name + " is active");
         LoadedEvent().Invoke(name);
     }
 

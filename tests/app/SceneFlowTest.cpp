@@ -4,6 +4,7 @@
 #include "app/ZQSceneManager.h"
 #include "cmd/GameRegistration.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/time/Time.h"
 #include "play/GamePlayManager.h"
@@ -40,6 +41,20 @@ TEST_F(SceneFlowTest, BootGoesThroughTheOverlayToTheTitleScene) {
     });
     EXPECT_NEAR(t, 1.0, 0.06);
     EXPECT_EQ(tw.world().FindObjectsOfType<ZQSceneManager>().size(), 1u);
+}
+
+TEST_F(SceneFlowTest, IntroPlaysOnceAtFirstLaunch) {
+    engine::PlayerPrefs::DeleteKey("PlayIntro");
+    SceneManager::LoadSceneImmediate("Scene_Intro");
+    tw.StepSeconds(2.9, kDt);
+    EXPECT_EQ(Active(), "Scene_Intro");
+    const double t = TimeUntil([&] { return Active() == "Scene_Login"; });
+    EXPECT_LT(t, 1.3);  // the end of the video, then boot through the overlay
+    EXPECT_EQ(engine::PlayerPrefs::GetString("PlayIntro"), "true");
+
+    SceneManager::LoadSceneImmediate("Scene_Intro");
+    tw.Step(2, kDt);
+    EXPECT_EQ(Active(), "Scene_Splash");
 }
 
 TEST_F(SceneFlowTest, DelayThenOverlayThenLoadOneSecondLater) {

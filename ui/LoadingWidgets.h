@@ -1,0 +1,26 @@
+#pragma once
+// The loading widgets the overlay drives: the progress panel (keeps nothing), the sliding
+// bar, and the main menu's bars that slide away before the gift popup.
+#include "app/IProgressable.h"
+#include "engine/core/Behaviour.h"
+
+class UIProgressPanelController : public engine::Behaviour {
+  public:
+    void SetObject(IProgressable* obj) {}
+};
+
+class UILoading : public engine::Behaviour {
+  public:
+    void StartEffect() { running_ = true; }
+    void Pause() { running_ = false; }
+    bool running() const { return running_; }
+
+  private:
+    bool running_ = false;
+};
+
+class MainSceneUI : public engine::Behaviour {
+  public:
+    void OpenTweenUIPartition() { ++partitionOpens; }
+    int partitionOpens = 0;
+};
