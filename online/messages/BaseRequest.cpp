@@ -1,0 +1,42 @@
+#include "online/messages/BaseRequest.h"
+
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "online/transport/RecordJson.h"
+
+namespace {
+
+struct DeviceId {
+    std::mutex mutex;
+    std::string value;
+    bool warned = false;
+};
+
+DeviceId& Device() {
+    static DeviceId id;
+    return id;
+}
+
+}  // namespace
+
+BaseRequest::BaseRequest() : userid(DeviceIdentifier()) {}
+
+void BaseRequest::SetDeviceIdentifier(std::string id) {
+    std::lock_guard lock(Device().mutex);
+    Device().value = std::move(id);
+}
+
+std::string BaseRequest::DeviceIdentifier() {
+    DeviceId& d = Device();
+    std::lock_guard lock(d.mutex);
+    if (d.value.empty() && !d.warned) {
+        d.warned = true;
+        engine::Log::Warning("backend requests: no device identifier set");
+    }
+    return d.value;
+}
+
+void BaseRequest::WriteFields(nlohmann::ordered_json& out) const {
+    Framework::Network::RecordJson::Write(out, "userid", userid);
+}

@@ -1,0 +1,82 @@
+#include "online/messages/NetworkConfigComp.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/crypto/Cipher.h"
+#include "online/messages/BackendSettings.h"
+#include "online/messages/MessageManager.h"
+
+namespace {
+
+bool IsKnown(NetworkConfigComp::EnvironmentType e) {
+    const int v = static_cast<int>(e);
+    return v >= 0 && v <= 4;
+}
+
+std::string_view PathFor(NetworkConfigComp::EnvironmentType e) {
+    if (e == NetworkConfigComp::EnvironmentType::TEST) return "/tavimor/server/TavimorGame/";
+    if (IsKnown(e)) return "/tavimor/TavimorGame/";
+    return "/TavimorGame/";
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+std::string NetworkConfigComp::AddressSetting(EnvironmentType environment) {
+    switch (environment) {
+        case EnvironmentType::LOCAL: {
+            const std::string local = BackendSettings::Get("LOCAL");
+            return local.empty() ? "127.0.0.1" : local;
+        }
+        case EnvironmentType::DEV:
+            return BackendSettings::Get("DEV");
+        case EnvironmentType::TEST:
+            return BackendSettings::Get("TEST");
+        case EnvironmentType::REAL:
+            return BackendSettings::Get("REAL");
+        case EnvironmentType::KORVAN:
+            return BackendSettings::Get("KORVAN");
+    }
+    return BackendSettings::Get("FALLBACK");
+}
+
+std::string NetworkConfigComp::BaseUrl(EnvironmentType environment, std::string_view address) {
+    std::string_view scheme = "http://";
+    for (std::string_view s : {"http://", "https://"}) {
+        if (StartsWith(address, s)) {
+            scheme = s;
+            address.remove_prefix(s.size());
+        }
+    }
+    const bool malformed = std::any_of(address.begin(), address.end(), [](char c) {
+        return c == '/' || c == '?' || c == '#' || c == '@' ||
+               std::isspace(static_cast<unsigned char>(c));
+    });
+    if (address.empty() || malformed) return "";
+    return std::string(scheme) + std::string(address) + std::string(PathFor(environment));
+}
+
+void NetworkConfigComp::Awake() {
+    engine::DontDestroyOnLoad(gameObject());
+    MessageManager::networkConfig = this;
+    serverUrl = BaseUrl(Environment, AddressSetting(Environment));
+    if (serverUrl.empty())
+        engine::Log::Warningf("Backend server address for environment {} is not set or not valid",
+                              static_cast<int>(Environment));
+    LoadCipherSettings();
+}
+
+void NetworkConfigComp::LoadCipherSettings() {
+    if (EncryptKey.empty()) EncryptKey = BackendSettings::Get("AES_KEY");
+    if (EncryptIV.empty()) EncryptIV = BackendSettings::Get("AES_IV");
+    if (HashKey.empty()) HashKey = BackendSettings::Get("HASH_KEY");
+    if (UseEncryptMessage &&
+        (!engine::Aes::IsValidKeySize(EncryptKey.size()) || EncryptIV.size() != 16))
+        engine::Log::Error("Backend message key or IV is missing or has the wrong length");
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Text forms of the profile maps that travel inside backend records and are kept in the
+// preference store: stage scores {"1":120}, inventory counts {"UserItem_Coin":3} and
+// achievement progress {"3":[10,1,0]}. Writers keep the map's order; readers accept any text,
+// log what they cannot read as an info line and answer what they read up to that point.
+#include <string>
+
+#include "data/AchievmentInfo.h"
+#include "data/InventoryInfo.h"
+#include "data/StageInfo.h"
+
+class NetworkUtil {
+  public:
+    static std::string GetStageString(const StageMap& stageList);
+    static std::string GetInventoryString(const InventoryMap& inventoryList);
+    static std::string GetAchievementString(const AchievementMap& achievementList);
+
+    static StageMap GetStage(const std::string& text);
+    static InventoryMap GetInventory(const std::string& text);
+    static AchievementMap GetAchievement(const std::string& text);
+};
