@@ -1,7 +1,28 @@
 #include "data/Register.h"
 
+#include "data/ConfigBooster.h"
+#include "data/ConfigBoss.h"
+#include "data/ConfigEffect.h"
+#include "data/ConfigEffectPattern.h"
+#include "data/ConfigLevel.h"
+#include "data/ConfigMachine.h"
+#include "data/ConfigPattern.h"
+#include "data/ConfigString.h"
+#include "data/ConfigTutorial.h"
+
 namespace tavimor {
 
-void RegisterData() {}
+void RegisterData() {
+    // Table records: their columns are the registered fields, in order.
+    ConfigLevelRecord::Register();
+    ConfigMachineRecord::Register();
+    ConfigPatternRecord::Register();
+    ConfigEffectRecord::Register();
+    ConfigEffectPatternRecord::Register();
+    ConfigBossRecord::Register();
+    ConfigBoosterItem::Register();
+    ConfigStringItem::Register();
+    ConfigTutorialRecord::Register();
+}
 
 }  // namespace tavimor

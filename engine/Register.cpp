@@ -1,7 +1,10 @@
 #include "engine/Register.h"
 
+#include "engine/audio/AudioRegistration.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflection.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/render/RenderRegistration.h"
 
 namespace engine {
 
@@ -9,6 +12,9 @@ void RegisterEngine() {
     Reflect<Component>("Component", "engine.Component");
     Reflect<Transform>("Transform", "engine.Transform").Base<Component>();
     Reflect<Behaviour>("Behaviour", "engine.Behaviour").Base<Component>();
+    RegisterRenderModel();
+    RegisterAudio();
+    RegisterPhysics();
 }
 
 }  // namespace engine

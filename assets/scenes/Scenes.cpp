@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "app/EkAudioManager.h"
 #include "app/GlobalData.h"
 #include "app/IntroVideoHandler.h"
 #include "app/ZQLoadingManager.h"
 #include "app/ZQSceneManager.h"
 #include "app/ZQScenes.h"
 #include "app/ZQSystem.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/scene/SceneManager.h"
 #include "play/GamePlayManager.h"
@@ -17,12 +19,20 @@ namespace {
 
 using engine::GameObject;
 
+// Keeps itself across scenes; a later copy removes its own component.
+void AudioManagerObject() {
+    auto& go = GameObject::Create("AudioManager");
+    go.AddComponent<EkAudioManager>();
+    go.AddComponent<engine::AudioListener>();
+}
+
 // The persistent object that carries the scene flow; GlobalData keeps one across scenes.
 void SceneManagerObject() {
     auto& go = GameObject::Create("SceneManager");
     go.AddComponent<GlobalData>();
     go.AddComponent<ZQSceneManager>();
     go.AddComponent<ZQLoadingManager>();
+    AudioManagerObject();
 }
 
 void Guard() {

@@ -189,6 +189,15 @@ std::vector<const TypeInfo*> Reflection::All() {
     return out;
 }
 
+void* Reflection::Upcast(const TypeInfo& from, const TypeInfo& to, void* p) {
+    for (const TypeInfo* t = &from; t && p; t = t->base) {
+        if (t == &to) return p;
+        if (!t->base || !t->toBase) return nullptr;
+        p = t->toBase(p);
+    }
+    return nullptr;
+}
+
 bool Reflection::Invoke(Object& obj, std::string_view method, const ValueList& args,
                         Value* result) {
     const TypeInfo* info = OfObject(obj);

@@ -7,13 +7,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 
@@ -56,8 +60,21 @@ struct MethodInfo {
     int arity = 0;
     bool isStatic = false;
     std::vector<std::type_index> parameters;
+    // Per parameter: its name table when it is a named enum, else null.
+    std::vector<const std::vector<EnumEntry>*> parameterEnums;
+    // Optional, for help texts (console commands): parameter names, a one-line description
+    // and a longer detail.
+    std::vector<std::string> parameterNames;
+    std::string description;
+    std::string detail;
     // `self` is a pointer to the declaring type (ignored for static methods).
     std::function<Value(void* self, const ValueList& args)> invoke;
+};
+
+struct ConstructorInfo {
+    std::vector<std::type_index> parameters;
+    // Throws when the arguments do not fit the parameters.
+    std::function<std::shared_ptr<void>(const ValueList& args)> create;
 };
 
 struct TypeInfo {
@@ -65,11 +82,14 @@ struct TypeInfo {
     std::string fullName;  // with namespace where the game has one
     std::type_index type = typeid(void);
     const TypeInfo* base = nullptr;
+    // Turns a pointer to this type into a pointer to `base` (set with `base`).
+    std::function<void*(void*)> toBase;
     std::vector<FieldInfo> fields;  // in declaration order
     std::vector<MethodInfo> methods;
     // Casts an engine object to this type, or nullptr (types that are not objects: always null).
     std::function<void*(Object*)> fromObject;
     std::function<std::shared_ptr<void>()> create;  // default-constructible types
+    std::vector<ConstructorInfo> constructors;      // those registered with Constructor<P...>()
 
     // Searches this type, then its bases. arity -1 matches any.
     const FieldInfo* FindField(std::string_view field) const;
@@ -94,6 +114,9 @@ class Reflection {
     // The registered type of an object's most derived class, or its nearest registered base.
     static const TypeInfo* OfObject(const Object& obj);
     static std::vector<const TypeInfo*> All();
+    // `p` points to a `from`; answers it as a pointer to `to`, or null when `from` is neither
+    // `to` nor derived from it through registered bases.
+    static void* Upcast(const TypeInfo& from, const TypeInfo& to, void* p);
 
     // Calls a method by name on an object. Answers false when no such method exists.
     static bool Invoke(Object& obj, std::string_view method, const ValueList& args,
@@ -138,7 +161,16 @@ std::decay_t<P> FromValue(const Value& v) {
     using D = std::decay_t<P>;
     if constexpr (std::is_same_v<D, Value>)
         return v;
-    else if constexpr (std::is_same_v<D, bool>)
+    else if constexpr (std::is_same_v<D, Vector2>) {
+        const ValueList& xy = v.AsList();
+        if (xy.size() != 2) throw std::invalid_argument("a 2D vector takes two numbers");
+        return Vector2(static_cast<float>(xy[0].AsDouble()), static_cast<float>(xy[1].AsDouble()));
+    } else if constexpr (IsVector<D>::value) {
+        D out;
+        for (const Value& item : v.AsList())
+            out.push_back(FromValue<typename D::value_type>(item));
+        return out;
+    } else if constexpr (std::is_same_v<D, bool>)
         return v.AsBool();
     else if constexpr (std::is_enum_v<D>) {
         if constexpr (NamedEnum<D>) {
@@ -199,6 +231,34 @@ class TypeBuilder {
     TypeBuilder& Base() {
         static_assert(std::is_base_of_v<B, T>);
         info_.base = Reflection::Of<B>();
+        info_.toBase = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
+        return *this;
+    }
+
+    // A constructor callable with an argument list (objects made by type name).
+    template <typename... P>
+    TypeBuilder& Constructor() {
+        ConstructorInfo c;
+        c.parameters = {std::type_index(typeid(std::decay_t<P>))...};
+        c.create = [](const ValueList& args) -> std::shared_ptr<void> {
+            if (args.size() != sizeof...(P))
+                throw std::invalid_argument("wrong number of arguments");
+            return Make<P...>(args, std::index_sequence_for<P...>{});
+        };
+        info_.constructors.push_back(std::move(c));
+        return *this;
+    }
+
+    // Help texts of the method added last.
+    TypeBuilder& Params(std::vector<std::string> names) {
+        if (!info_.methods.empty()) info_.methods.back().parameterNames = std::move(names);
+        return *this;
+    }
+    TypeBuilder& Describe(std::string description, std::string detail = {}) {
+        if (!info_.methods.empty()) {
+            info_.methods.back().description = std::move(description);
+            info_.methods.back().detail = std::move(detail);
+        }
         return *this;
     }
 
@@ -237,6 +297,20 @@ class TypeBuilder {
     }
 
   private:
+    template <typename... P, std::size_t... I>
+    static std::shared_ptr<void> Make(const ValueList& args, std::index_sequence<I...>) {
+        return std::static_pointer_cast<void>(std::make_shared<T>(
+            detail::FromValue<std::tuple_element_t<I, std::tuple<P...>>>(args[I])...));
+    }
+
+    template <typename P>
+    static const std::vector<EnumEntry>* EnumTableOf() {
+        if constexpr (NamedEnum<std::decay_t<P>>)
+            return &EnumEntries<std::decay_t<P>>();
+        else
+            return nullptr;
+    }
+
     template <typename... P, typename Fn>
     TypeBuilder& AddMethod(std::string name, bool isStatic, Fn fn) {
         MethodInfo m;
@@ -244,6 +318,7 @@ class TypeBuilder {
         m.arity = sizeof...(P);
         m.isStatic = isStatic;
         m.parameters = {std::type_index(typeid(std::decay_t<P>))...};
+        m.parameterEnums = {EnumTableOf<P>()...};
         m.invoke = [fn](void* self, const ValueList& args) -> Value {
             if (args.size() != sizeof...(P))
                 throw std::invalid_argument("wrong number of arguments");

@@ -1,0 +1,26 @@
+#pragma once
+// The boss table: the bosses of boss levels.
+#include <string>
+#include <vector>
+
+#include "data/ZQConfigDataTable.h"
+#include "play/EffectID.h"
+
+class ConfigBossRecord {
+  public:
+    int ID = 0;
+    std::string name;
+    std::string pathImg;
+    std::string effects;  // EffectID names, "ThrowDog;Frenzy"
+    float timeWaitNext = 0;
+
+    static void Register();
+    std::vector<EffectID> GetEffects() const;
+};
+
+class ConfigBoss : public ZQFramework::ZQConfigDataTable<ConfigBossRecord> {
+  public:
+    void RebuildIndex() override { RebuildIndexByField<int>("ID", false); }
+    const ConfigBossRecord* GetLeveByID(int ID) const { return GetRecordByIndex<int>("ID", ID); }
+    bool HasBoss(int ID) const;
+};

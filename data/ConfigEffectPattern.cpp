@@ -1,0 +1,16 @@
+#include "data/ConfigEffectPattern.h"
+
+#include "data/ConfigCells.h"
+
+void ConfigEffectPatternRecord::Register() {
+    using R = ConfigEffectPatternRecord;
+    engine::Reflect<R>("ConfigEffectPatternRecord")
+        .Field("id", &R::id)
+        .Field("name", &R::name)
+        .Field("machines", &R::machines)
+        .Field("liveTime", &R::liveTime);
+}
+
+std::vector<int> ConfigEffectPatternRecord::GetMachines() const {
+    return ConfigCells::IntList(machines);
+}

@@ -1,0 +1,16 @@
+#include "data/ConfigPattern.h"
+
+#include "data/ConfigCells.h"
+
+void ConfigPatternRecord::Register() {
+    using R = ConfigPatternRecord;
+    engine::Reflect<R>("ConfigPatternRecord")
+        .Field("id", &R::id)
+        .Field("name", &R::name)
+        .Field("machines", &R::machines)
+        .Field("liveTime", &R::liveTime);
+}
+
+std::vector<int> ConfigPatternRecord::GetMachines() const {
+    return ConfigCells::IntList(machines);
+}

@@ -1,0 +1,16 @@
+#include "data/ConfigTutorial.h"
+
+#include "engine/core/Text.h"
+
+void ConfigTutorialRecord::Register() {
+    using R = ConfigTutorialRecord;
+    engine::Reflect<R>("ConfigTutorialRecord")
+        .Field("level", &R::level)
+        .Field("bottleCount", &R::bottleCount)
+        .Field("dialouges", &R::dialouges);
+}
+
+std::optional<std::vector<std::string>> ConfigTutorialRecord::GetAllSentences(int level) const {
+    if (level != this->level) return std::nullopt;
+    return engine::Text::Split(dialouges, ';');
+}

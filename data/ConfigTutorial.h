@@ -1,0 +1,26 @@
+#pragma once
+// Tutorial dialogue per level.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/ZQConfigDataTable.h"
+
+class ConfigTutorialRecord {
+  public:
+    int level = 0;
+    int bottleCount = 0;
+    std::string dialouges;  // sentences separated by ";"
+
+    static void Register();
+    // The sentences in order, nothing trimmed, empty ones kept; nothing for another level.
+    std::optional<std::vector<std::string>> GetAllSentences(int level) const;
+};
+
+class ConfigTutorial : public ZQFramework::ZQConfigDataTable<ConfigTutorialRecord> {
+  public:
+    void RebuildIndex() override { RebuildIndexByField<int>("level", false); }
+    const ConfigTutorialRecord* GetRecordByLevel(int level) const {
+        return GetRecordByIndex<int>("level", level);
+    }
+};

@@ -1,0 +1,242 @@
+#include "data/ZQConfigDataTable.h"
+
+#include "data/TypeCodeExtensions.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Paths.h"
+#include "engine/scene/Resources.h"
+#include "engine/storage/Files.h"
+
+namespace ZQFramework {
+namespace {
+
+using engine::Log;
+using engine::Text;
+
+constexpr std::string_view kSeparatorMark = "sep=\t";
+constexpr const char* kDateForm = "yyyy-MM-dd HH:mm:ss,fff";
+
+// Lines ending in LF or CR LF; the terminator is not part of the line.
+class LineReader {
+  public:
+    explicit LineReader(std::string_view text) : text_(text) {}
+    std::optional<std::string_view> Next() {
+        if (pos_ >= text_.size()) return std::nullopt;
+        std::size_t end = text_.find('\n', pos_);
+        std::string_view line;
+        if (end == std::string_view::npos) {
+            line = text_.substr(pos_);
+            pos_ = text_.size();
+        } else {
+            line = text_.substr(pos_, end - pos_);
+            pos_ = end + 1;
+        }
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return line;
+    }
+
+  private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+std::vector<std::string_view> SplitCells(std::string_view line) {
+    std::vector<std::string_view> cells;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t', start);
+        if (tab == std::string_view::npos) {
+            cells.push_back(line.substr(start));
+            return cells;
+        }
+        cells.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+}
+
+std::string StripQuotes(std::string_view s) {
+    while (!s.empty() && s.front() == '"')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == '"')
+        s.remove_suffix(1);
+    return std::string(s);
+}
+
+bool ConvertEnum(std::string_view value, const engine::FieldInfo& field, void* record) {
+    if (!field.enumEntries || field.enumEntries->empty()) return false;
+    const auto& entries = *field.enumEntries;
+    long long chosen = 0;
+    if (value.empty()) {
+        chosen = entries.front().value;
+        for (const auto& e : entries)
+            chosen = std::min(chosen, e.value);
+    } else {
+        const std::string_view name = Text::Trim(value);
+        const engine::EnumEntry* match = nullptr;
+        for (const auto& e : entries) {
+            if (Text::EqualsIgnoreCase(e.name, name)) {
+                match = &e;
+                break;
+            }
+        }
+        if (!match) return false;
+        chosen = match->value;
+    }
+    field.Set(record, engine::Value(static_cast<std::int64_t>(chosen)));
+    return true;
+}
+
+// The text of the override file, of the resource, or nothing when neither exists. An
+// override that exists but cannot be read is an error for the caller.
+std::optional<std::string> ReadTableText(const std::string& path) {
+    if (auto overridePath = engine::Paths::PersistentData(path + ".csv")) {
+        if (engine::Files::Exists(*overridePath)) {
+            auto text = engine::Files::ReadAllText(*overridePath);
+            if (!text) throw std::runtime_error("cannot read " + overridePath->string());
+            return text;
+        }
+    }
+    return engine::Resources::LoadText(path);
+}
+
+}  // namespace
+
+ZQConfigDataTableBase::ZQConfigDataTableBase(const engine::TypeInfo* recordType,
+                                             std::string fallbackName)
+    : recordTypeName(recordType ? recordType->name : std::move(fallbackName)) {
+    if (!recordType) return;
+    for (const engine::FieldInfo* f : recordType->AllFields())
+        fields.push_back(*f);
+}
+
+bool ZQConfigDataTableBase::ConvertData(std::string_view value, const engine::FieldInfo& field,
+                                        void* record) {
+    if (field.kind == engine::FieldKind::Enum) return ConvertEnum(value, field, record);
+    switch (TypeCodeExtensions::AsTypeCode(field.type)) {
+        case 3: {  // bool
+            std::optional<bool> b = Text::TryParseBool(value);
+            if (!b && value == "0") b = false;
+            if (!b && value == "1") b = true;
+            if (!b) return false;
+            field.Ref<bool>(record) = *b;
+            return true;
+        }
+        case 9:  // int32: text that does not parse gives 0
+            field.Ref<std::int32_t>(record) = Text::TryParseInt32(value).value_or(0);
+            return true;
+        case 11:
+            field.Ref<std::int64_t>(record) = Text::TryParseInt64(value).value_or(0);
+            return true;
+        case 13:
+            field.Ref<float>(record) = Text::TryParseFloat(value).value_or(0.0f);
+            return true;
+        case 14: {
+            const auto d = Text::TryParseDouble(value);
+            if (!d) return false;
+            field.Ref<double>(record) = *d;
+            return true;
+        }
+        case 16: {
+            const auto d = Text::TryParseExact(value, kDateForm);
+            if (!d) return false;
+            field.Ref<engine::DateTime>(record) = *d;
+            return true;
+        }
+        case 18:
+            field.Ref<std::string>(record) = StripQuotes(value);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ZQConfigDataTableBase::LoadFromAssetPath(const std::string& path) {
+    if (fields.empty()) return;
+    const std::optional<std::string> text = ReadTableText(path);
+    if (!text) {
+        Log::Info("not found or not readable");
+        return;
+    }
+    ReadLines(*text, path, true);
+}
+
+void ZQConfigDataTableBase::LoadFromAssetBundle(const std::optional<std::string>& textAsset,
+                                                const std::string& path) {
+    if (fields.empty() || !textAsset) return;
+    ReadLines(*textAsset, path, false);
+}
+
+// The reader of the two loaders above; `padShortLines` reads a short line's missing cells as
+// empty text (the file loader), otherwise a short line is logged and dropped.
+void ZQConfigDataTableBase::ReadLines(std::string_view text, const std::string& path,
+                                      bool padShortLines) {
+    LineReader reader(text);
+    std::optional<std::string_view> line = reader.Next();
+    if (line && line->find(kSeparatorMark) != std::string_view::npos) line = reader.Next();
+    if (line) {
+        line = reader.Next();
+        for (int n = 1; line && !line->empty(); line = reader.Next(), ++n) {
+            const std::vector<std::string_view> cells = SplitCells(*line);
+            const std::string where = "Load config " + path + " line " + std::to_string(n);
+            if (!padShortLines && cells.size() < fields.size()) {
+                Log::Error(std::string(*line));
+                Log::Error(where + " error " + std::to_string(cells.size()) + "," +
+                           std::to_string(fields.size()));
+                continue;
+            }
+            void* record = BeginRecord();
+            bool ok = true;
+            for (std::size_t i = 0; i < fields.size() && ok; ++i) {
+                const std::string_view cell = i < cells.size() ? cells[i] : std::string_view{};
+                if (ConvertData(cell, fields[i], record)) continue;
+                ok = false;
+                if (padShortLines)
+                    Log::Error(std::to_string(i) + " | " + std::string(cell));
+                else
+                    Log::Error(std::string(cell));
+            }
+            if (ok) {
+                KeepRecord();
+            } else {
+                DropRecord();
+                Log::Error(where + " error text:" + std::string(*line));
+            }
+        }
+    }
+    RebuildIndex();
+}
+
+void ZQConfigDataTableBase::LoadFromString(const std::string& data) {
+    if (data.empty() || fields.empty()) return;
+    std::string cleaned = data;
+    const std::string mark = "sep=\t\n";
+    for (std::size_t at = cleaned.find(mark); at != std::string::npos; at = cleaned.find(mark, at))
+        cleaned.erase(at, mark.size());
+    const std::vector<std::string> lines = Text::Split(cleaned, '\n');
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.empty()) break;
+        const std::vector<std::string_view> cells = SplitCells(line);
+        const std::string where =
+            "Load config " + recordTypeName + " line " + std::to_string(i + 1);
+        if (cells.size() < fields.size()) {
+            Log::Error(line);
+            Log::Error(where + " error " + std::to_string(cells.size()) + "," +
+                       std::to_string(fields.size()));
+            continue;
+        }
+        void* record = BeginRecord();
+        bool ok = true;
+        for (std::size_t f = 0; f < fields.size() && ok; ++f) {
+            if (ConvertData(cells[f], fields[f], record)) continue;
+            ok = false;
+            Log::Error(where + " error text: '" + std::string(cells[f]) + "'");
+        }
+        if (ok)
+            KeepRecord();
+        else
+            DropRecord();
+    }
+    RebuildIndex();
+}
+
+}  // namespace ZQFramework

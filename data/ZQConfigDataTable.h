@@ -1,0 +1,162 @@
+#pragma once
+// Configuration tables: tab-separated text, one record a line, whose cells fill the fields of
+// a plain record class in the order the record registers them with the reflection registry.
+//
+//   optional first line holding "sep=" and a TAB, then a header line (ignored), then one
+//   record a line until the first empty line; cell i fills field i; extra cells are ignored,
+//   missing cells read as empty text.
+//
+// The text comes from the override file <data folder>/<path>.csv when it exists, else from
+// the text resource at the path. A cell that does not convert drops its record with two
+// error lines; loading appends; indexes map one field's values to their records.
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+
+namespace ZQFramework {
+
+class IZQConfigDataTable {
+  public:
+    virtual ~IZQConfigDataTable() = default;
+    virtual void LoadFromAssetPath(const std::string& path) = 0;
+    // `textAsset` is the asset's text, or nothing for a missing asset; `path` names it in logs.
+    virtual void LoadFromAssetBundle(const std::optional<std::string>& textAsset,
+                                     const std::string& path) = 0;
+    virtual void LoadFromString(const std::string& data) = 0;
+    virtual bool HasData() const = 0;
+};
+
+// The reading, shared by every record type.
+class ZQConfigDataTableBase : public IZQConfigDataTable {
+  public:
+    void LoadFromAssetPath(const std::string& path) override;
+    void LoadFromAssetBundle(const std::optional<std::string>& textAsset,
+                             const std::string& path) override;
+    void LoadFromString(const std::string& data) override;
+    bool HasData() const override { return RecordCount() > 0; }
+    // Called at the end of every load; tables build their index here.
+    virtual void RebuildIndex() {}
+
+    // Converts one cell into the field of `record`; false when the cell cannot stand for the
+    // field's type (the record is then dropped).
+    static bool ConvertData(std::string_view value, const engine::FieldInfo& field, void* record);
+
+    const std::vector<engine::FieldInfo>& Fields() const { return fields; }
+    const std::string& RecordTypeName() const { return recordTypeName; }
+
+  protected:
+    ZQConfigDataTableBase(const engine::TypeInfo* recordType, std::string fallbackName);
+
+    // A new record to fill; Keep appends it to the records, Drop forgets it.
+    virtual void* BeginRecord() = 0;
+    virtual void KeepRecord() = 0;
+    virtual void DropRecord() = 0;
+    virtual std::size_t RecordCount() const = 0;
+
+    std::vector<engine::FieldInfo> fields;
+    std::string recordTypeName;
+
+  private:
+    void ReadLines(std::string_view text, const std::string& path, bool padShortLines);
+};
+
+template <typename T>
+class ZQConfigDataTable : public ZQConfigDataTableBase {
+  public:
+    class IndexBase {
+      public:
+        virtual ~IndexBase() = default;
+    };
+    // Key to the records whose indexed field holds it, in record order.
+    template <typename TIndex>
+    class IndexField : public IndexBase {
+      public:
+        std::map<TIndex, std::vector<const T*>> entries;
+    };
+
+    ZQConfigDataTable()
+        : ZQConfigDataTableBase(engine::Reflection::Of<T>(),
+                                engine::ShortTypeName(typeid(T).name())) {}
+
+    // The live list, in the order the lines were read.
+    const std::deque<T>& Records() const { return records; }
+    void Clear() {
+        records.clear();
+        rebuildIndex.clear();
+    }
+
+    // Builds (or rebuilds) the index over one field. Throws for a field the record lacks.
+    template <typename TIndex>
+    void RebuildIndexByField(const std::string& fieldName, bool canMulti) {
+        const engine::FieldInfo* field = nullptr;
+        for (const auto& f : fields)
+            if (f.name == fieldName) field = &f;
+        if (!field) throw std::invalid_argument("Field [" + fieldName + "] not found");
+        auto index = std::make_unique<IndexField<TIndex>>();
+        auto* raw = index.get();
+        rebuildIndex[fieldName] = std::move(index);
+        if (field->type != std::type_index(typeid(TIndex)))
+            throw std::logic_error("Field [" + fieldName + "] is not of the index key type");
+        for (const T& record : records) {
+            const TIndex& key = field->Ref<TIndex>(const_cast<T*>(&record));
+            auto [it, added] = raw->entries.try_emplace(key);
+            if (!added && !canMulti)
+                engine::Log::Error("Trung id: " + recordTypeName + "," + KeyText(key));
+            it->second.push_back(&record);
+        }
+    }
+
+    // The first record with that key, or null (no such key, or no such index).
+    template <typename TIndex>
+    const T* GetRecordByIndex(const std::string& fieldName, const TIndex& compareValue) const {
+        const auto* list = GetRecordsByIndex<TIndex>(fieldName, compareValue);
+        return list ? list->front() : nullptr;
+    }
+    // Every record with that key (the live list), or null.
+    template <typename TIndex>
+    const std::vector<const T*>* GetRecordsByIndex(const std::string& fieldName,
+                                                   const TIndex& compareValue) const {
+        const auto it = rebuildIndex.find(fieldName);
+        if (it == rebuildIndex.end()) return nullptr;
+        const auto& index = dynamic_cast<const IndexField<TIndex>&>(*it->second);
+        const auto found = index.entries.find(compareValue);
+        if (found == index.entries.end() || found->second.empty()) return nullptr;
+        return &found->second;
+    }
+
+  protected:
+    void* BeginRecord() override {
+        pending.emplace();
+        return &*pending;
+    }
+    void KeepRecord() override {
+        records.push_back(std::move(*pending));
+        pending.reset();
+    }
+    void DropRecord() override { pending.reset(); }
+    std::size_t RecordCount() const override { return records.size(); }
+
+    std::deque<T> records;  // a deque: index entries point into it
+    std::map<std::string, std::unique_ptr<IndexBase>> rebuildIndex;
+
+  private:
+    template <typename K>
+    static std::string KeyText(const K& key) {
+        if constexpr (std::is_same_v<K, std::string>)
+            return key;
+        else
+            return std::to_string(key);
+    }
+    std::optional<T> pending;
+};
+
+}  // namespace ZQFramework

@@ -1,0 +1,22 @@
+#pragma once
+// The base of every field object: bottles, attached effects and carried objects.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Enum.h"
+#include "world/bottles/BottleType.h"
+
+ENGINE_ENUM(eUseful, int, Useful = 0, Harmful = 1)
+ENGINE_ENUM(eTypeObject, int, None = 0, Bottle = 1, Alarm = 2, Bone = 3, Boom = 4, Animal = 5,
+            BottleEffect = 6, GraphicEffect = 7, BottleCat = 8, BottleClock = 9)
+
+class ObjectBaseHandler : public engine::Behaviour {
+  public:
+    std::string id;
+    eUseful useFul = eUseful::Useful;
+    BottleType bottleType = BottleType::None;
+    eTypeObject type = eTypeObject::None;
+    int generateID = 0;
+
+    virtual eUseful GetUsefulFeature() { return useFul; }
+};
