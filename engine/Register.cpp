@@ -5,6 +5,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/ui/RegisterUi.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void RegisterEngine() {
     RegisterRenderModel();
     RegisterAudio();
     RegisterPhysics();
+    RegisterUi();
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 #include "engine/render/VideoPlayer.h"
 #include "engine/scene/SceneManager.h"
 #include "play/GamePlayManager.h"
+#include "ui/LoadingWidgets.h"
+#include "ui/UIPopupManager.h"
 
 namespace assets {
 namespace {
@@ -37,6 +39,15 @@ void SceneManagerObject() {
 
 void Guard() {
     GameObject::Create("AutoSplash").AddComponent<ZQAutoSplash>();
+}
+
+// The main menu's canvas: its bars and the popups it opens.
+void MainMenuCanvas() {
+    auto& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<MainSceneUI>();
+    canvas.AddComponent<UIPopupManager>();
+    auto& gift = canvas.world().CreateGameObject("UIGift", &canvas.transform());
+    gift.AddComponent<UIPopup>().dialogName = UIPopupName::UIGift;
 }
 
 void Boot() {
@@ -75,10 +86,14 @@ void RegisterScenes() {
         Camera();
         GameObject::Create("GamePlayManager").AddComponent<GamePlayManager>();
     });
-    for (std::string_view name :
-         {ZQScenes::ComeBackMainMenu, ZQScenes::Inbox, ZQScenes::Online, ZQScenes::Map,
-          ZQScenes::Gallery, ZQScenes::Achievement, ZQScenes::HighScore, ZQScenes::Shop,
-          ZQScenes::Friend, ZQScenes::Test}) {
+    SceneManager::RegisterScene(std::string(ZQScenes::Map), [] {
+        Guard();
+        Camera();
+        MainMenuCanvas();
+    });
+    for (std::string_view name : {ZQScenes::ComeBackMainMenu, ZQScenes::Inbox, ZQScenes::Online,
+                                  ZQScenes::Gallery, ZQScenes::Achievement, ZQScenes::HighScore,
+                                  ZQScenes::Shop, ZQScenes::Friend, ZQScenes::Test}) {
         SceneManager::RegisterScene(std::string(name), [] {
             Guard();
             Camera();
