@@ -85,6 +85,9 @@ class ZQUtils {
     static engine::GameObject* LoadGameObject(const engine::GameObject* prefab) {
         return LoadGameObject(nullptr, prefab);
     }
+    // An image under the resource root (path without extension: ".png" or ".jpg"); null when
+    // there is none.
+    static std::optional<engine::CapturedImage> LoadTexture(std::string_view path);
     static std::optional<std::string> LoadTextAsset(std::string_view path);
     // The sprite's pivot as a fraction of its size, from its bounds.
     static engine::Vector2 GetPivot(const engine::Sprite& sprite);
