@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
+#include "engine/scene/Paths.h"
 #include "engine/scene/Resources.h"
+#include "engine/storage/Files.h"
 #include "engine/time/Time.h"
 #include "engine/tween/ValueTween.h"
 
@@ -89,6 +91,19 @@ std::shared_ptr<const engine::Sprite> Utils::LoadSprite(std::string_view path) {
     engine::Log::Info("LoadSprite " + std::string(path));
     // The library answers a placeholder for unknown names; a missing asset is null here.
     return engine::SpriteLibrary::Has(path) ? engine::SpriteLibrary::Get(path) : nullptr;
+}
+
+std::optional<engine::CapturedImage> Utils::LoadTexture(std::string_view path) {
+    try {
+        for (const char* ext : {".png", ".jpg"}) {
+            const auto file = engine::Paths::Resource(std::string(path) + ext);
+            if (file && engine::Files::Exists(*file)) return engine::CapturedImage::LoadPng(*file);
+        }
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        engine::Log::Info("Cannot load texture " + std::string(path) + "with error " + e.what());
+        return std::nullopt;
+    }
 }
 
 std::optional<std::string> Utils::LoadTextAsset(std::string_view path) {

@@ -16,6 +16,7 @@
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Value.h"
+#include "engine/render/CapturedImage.h"
 #include "engine/render/Sprite.h"
 
 class Utils {
@@ -45,6 +46,9 @@ class Utils {
     // The template at `path`, or null with a warning.
     static engine::GameObject* LoadPrefab(std::string_view path);
     static std::shared_ptr<const engine::Sprite> LoadSprite(std::string_view path);
+    // An image under the resource root (path without extension: ".png" or ".jpg"); null when
+    // there is none.
+    static std::optional<engine::CapturedImage> LoadTexture(std::string_view path);
     static std::optional<std::string> LoadTextAsset(std::string_view path);
 
     // Detaches every child at once (the child count is 0 on return) and destroys them at the

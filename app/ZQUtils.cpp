@@ -6,6 +6,8 @@
 #include "app/BadWordExtension.h"
 #include "app/Utils.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Paths.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/RectTransform.h"
 
 void ZQUtils::ResetLocal(engine::Transform& t, bool position) {
@@ -99,6 +101,19 @@ engine::GameObject* ZQUtils::LoadGameObject(engine::Transform* parent, std::stri
 engine::GameObject* ZQUtils::LoadGameObject(engine::Transform* parent,
                                             const engine::GameObject* prefab) {
     return Utils::LoadGameObject(parent, prefab);
+}
+
+std::optional<engine::CapturedImage> ZQUtils::LoadTexture(std::string_view path) {
+    try {
+        for (const char* ext : {".png", ".jpg"}) {
+            const auto file = engine::Paths::Resource(std::string(path) + ext);
+            if (file && engine::Files::Exists(*file)) return engine::CapturedImage::LoadPng(*file);
+        }
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        engine::Log::Error("Cannot load texture " + std::string(path) + "with error " + e.what());
+        return std::nullopt;
+    }
 }
 
 std::optional<std::string> ZQUtils::LoadTextAsset(std::string_view path) {

@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Text.h"
 #include "engine/core/Transform.h"
+#include "engine/render/CapturedImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Routine.h"
@@ -84,6 +85,9 @@ class ZQUtils {
     static engine::GameObject* LoadGameObject(const engine::GameObject* prefab) {
         return LoadGameObject(nullptr, prefab);
     }
+    // An image under the resource root (path without extension: ".png" or ".jpg"); null when
+    // there is none.
+    static std::optional<engine::CapturedImage> LoadTexture(std::string_view path);
     static std::optional<std::string> LoadTextAsset(std::string_view path);
     // The sprite's pivot as a fraction of its size, from its bounds.
     static engine::Vector2 GetPivot(const engine::Sprite& sprite);
@@ -164,6 +168,27 @@ class ZQUtils {
     // Hands the filtered text to the callback (when there is one), then waits a frame.
     static engine::Routine DoFilterBadWords(std::string input,
                                             std::function<void(const std::string&)> callback);
+
+    // Images are the engine's CapturedImage (RGBA, rows from the top).
+    // Writes "<data folder>/<fileName>.png", replacing it; a name that would leave the data
+    // folder is refused with an error line. Answers whether it was written.
+    static bool SaveToFile(const engine::CapturedImage& texture, std::string_view fileName);
+    // After 1 s of game time and the end of that frame, the screen rectangle (pixels, from the
+    // bottom-left corner) as an opaque image; nothing (logged) when it cannot be read.
+    static engine::Routine TakeScreenShotToTexture(
+        engine::Rect rect, std::function<void(std::optional<engine::CapturedImage>)> callback);
+    // Captures on the host, uploads, and reports whether the upload went through.
+    static engine::Routine TakeScreenShotAndUpload(engine::Ref<engine::Behaviour> host,
+                                                   engine::Rect rect, std::string name,
+                                                   std::string address,
+                                                   std::function<void(bool)> callback);
+    // POSTs a form with "frameCount" and the PNG as "fileUpload" (<name>.png, image/png).
+    static engine::Routine UploadToServer(engine::CapturedImage texture, std::string name,
+                                          std::string address, std::function<void(bool)> callback);
+    // GETs an image, asking again at once after a failure, nine requests at most; then the
+    // callback gets nothing.
+    static engine::Routine LoadImageWWW(
+        std::string address, std::function<void(std::optional<engine::CapturedImage>)> callback);
 
   private:
     static void ResetLocal(engine::Transform& t, bool position);

@@ -76,12 +76,8 @@ bool CapturedImage::SavePng(const std::filesystem::path& path) const {
     return true;
 }
 
-std::optional<CapturedImage> CapturedImage::LoadPng(const std::filesystem::path& path) {
-    SurfacePtr loaded(IMG_Load(path.string().c_str()));
-    if (!loaded) {
-        Log::Warningf("Could not read the image '{}': {}", path.string(), IMG_GetError());
-        return std::nullopt;
-    }
+namespace {
+std::optional<CapturedImage> FromSurface(SurfacePtr loaded) {
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return std::nullopt;
     CapturedImage img;
@@ -93,6 +89,27 @@ std::optional<CapturedImage> CapturedImage::LoadPng(const std::filesystem::path&
                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
                    static_cast<std::size_t>(img.width) * 4);
     return img;
+}
+}  // namespace
+
+std::optional<CapturedImage> CapturedImage::LoadPng(const std::filesystem::path& path) {
+    SurfacePtr loaded(IMG_Load(path.string().c_str()));
+    if (!loaded) {
+        Log::Warningf("Could not read the image '{}': {}", path.string(), IMG_GetError());
+        return std::nullopt;
+    }
+    return FromSurface(std::move(loaded));
+}
+
+std::optional<CapturedImage> CapturedImage::Decode(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr loaded(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    if (!loaded) {
+        Log::Warningf("Could not decode the image: {}", IMG_GetError());
+        return std::nullopt;
+    }
+    return FromSurface(std::move(loaded));
 }
 
 }  // namespace engine

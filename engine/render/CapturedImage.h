@@ -20,6 +20,8 @@ struct CapturedImage {
     std::vector<std::uint8_t> EncodeToPNG() const;
     bool SavePng(const std::filesystem::path& path) const;
     static std::optional<CapturedImage> LoadPng(const std::filesystem::path& path);
+    // An image file's bytes (PNG, JPEG...) decoded; nothing (logged) when they are not one.
+    static std::optional<CapturedImage> Decode(const std::vector<std::uint8_t>& bytes);
 };
 
 }  // namespace engine

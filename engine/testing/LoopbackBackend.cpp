@@ -89,6 +89,8 @@ LoopbackBackend::LoopbackBackend(std::chrono::milliseconds lifetime)
         r.path = req.path;
         r.target = req.target;
         r.body = req.body;
+        for (const auto& [name, part] : req.files)
+            r.parts.push_back({name, part.filename, part.content_type, part.content});
         for (const auto& [k, v] : req.headers)
             r.headers.emplace_back(k, v);
         r.arrivedAt = SteadyClock::now();

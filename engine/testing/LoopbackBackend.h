@@ -19,12 +19,21 @@
 
 namespace engine {
 
+// One part of a multipart form (whose body the server takes apart).
+struct LoopbackFormPart {
+    std::string name;
+    std::string filename;
+    std::string contentType;
+    std::string content;
+};
+
 struct LoopbackRequest {
     std::string method;
     std::string path;
     // The request target as sent: the path with its query string, still percent-encoded.
     std::string target;
     std::string body;
+    std::vector<LoopbackFormPart> parts;
     std::vector<std::pair<std::string, std::string>> headers;
     std::chrono::steady_clock::time_point arrivedAt;
     std::chrono::steady_clock::time_point answeredAt;

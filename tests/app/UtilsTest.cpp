@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/scene/Paths.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/TestWorld.h"
 
@@ -237,4 +239,22 @@ TEST_F(UtilsScene, ValueTweenCallsTheNamedMethods) {
     tw.StepSeconds(0.5);
     EXPECT_FLOAT_EQ(fader.alpha, 0.0f);
     EXPECT_EQ(fader.finished, 1);
+}
+
+TEST_F(UtilsScene, TexturesComeFromTheResourceRoot) {
+    const auto resources = engine::Paths::ResourceRoot();
+    engine::Paths::SetResourceRoot(tw.dataDir());
+    engine::CapturedImage img;
+    img.width = 2;
+    img.height = 1;
+    img.rgba = {255, 0, 0, 255, 0, 0, 255, 255};
+    std::filesystem::create_directories(tw.dataDir() / "Art");
+    ASSERT_TRUE(img.SavePng(tw.dataDir() / "Art" / "dot.png"));
+    const auto tex = Utils::LoadTexture("Art/dot");
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->width, 2);
+    EXPECT_EQ(tex->At(1, 0).b, 255);
+    EXPECT_FALSE(Utils::LoadTexture("Art/none"));
+    EXPECT_FALSE(Utils::LoadTexture("../outside"));
+    engine::Paths::SetResourceRoot(resources);
 }
