@@ -1,0 +1,150 @@
+#include "engine/services/Analytics.h"
+
+#include <deque>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Paths.h"
+
+namespace engine {
+namespace {
+
+struct AnalyticsState {
+    std::mutex mutex;
+    bool collection = true;
+    std::deque<AnalyticsEvent> events;
+    std::map<std::string, std::string> userProperties;
+    std::pair<std::string, std::string> screen;
+    bool writeFailed = false;
+};
+
+AnalyticsState& State() {
+    static AnalyticsState s;
+    return s;
+}
+
+nlohmann::ordered_json ToJson(const Value& v) {
+    if (v.IsBool()) return v.AsBool();
+    if (v.IsInt()) return v.AsInt();
+    if (v.IsDouble()) return v.AsDouble();
+    if (v.IsString()) return v.AsString();
+    if (v.IsList()) {
+        auto out = nlohmann::ordered_json::array();
+        for (const Value& item : v.AsList())
+            out.push_back(ToJson(item));
+        return out;
+    }
+    return nullptr;
+}
+
+// One JSON line; the caller holds the state's lock so lines never interleave.
+void AppendLine(AnalyticsState& s, const nlohmann::ordered_json& line) {
+    const std::filesystem::path file = Analytics::LogFile();
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    // Replacement of invalid UTF-8 keeps one odd text from losing the line.
+    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!out) {
+        if (!s.writeFailed) Log::Warning("Analytics: cannot write " + file.string());
+        s.writeFailed = true;
+        return;
+    }
+    s.writeFailed = false;
+}
+
+void Record(AnalyticsEvent event) {
+    AnalyticsState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (event.channel == AnalyticsEvent::Channel::Cloud && !s.collection) return;
+    nlohmann::ordered_json line;
+    line["kind"] = event.channel == AnalyticsEvent::Channel::Cloud ? "event" : "custom";
+    line["name"] = event.name;
+    auto params = nlohmann::ordered_json::array();
+    for (const auto& [name, value] : event.params)
+        params.push_back({{"name", name}, {"value", ToJson(value)}});
+    line["params"] = std::move(params);
+    AppendLine(s, line);
+    s.events.push_back(std::move(event));
+    while (s.events.size() > Analytics::kKeptEvents)
+        s.events.pop_front();
+}
+
+}  // namespace
+
+void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
+    std::lock_guard lock(State().mutex);
+    State().collection = enabled;
+}
+
+bool Analytics::IsCollectionEnabled() {
+    std::lock_guard lock(State().mutex);
+    return State().collection;
+}
+
+void Analytics::LogEvent(std::string_view name) {
+    LogEvent(name, AnalyticsParams{});
+}
+
+void Analytics::LogEvent(std::string_view name, std::string_view param, std::int64_t value) {
+    LogEvent(name, AnalyticsParams{{std::string(param), Value(value)}});
+}
+
+void Analytics::LogEvent(std::string_view name, std::string_view param, std::string_view value) {
+    LogEvent(name, AnalyticsParams{{std::string(param), Value(std::string(value))}});
+}
+
+void Analytics::LogEvent(std::string_view name, const AnalyticsParams& params) {
+    Record(AnalyticsEvent{AnalyticsEvent::Channel::Cloud, std::string(name), params});
+}
+
+void Analytics::CustomEvent(std::string_view name, const AnalyticsParams& params) {
+    Record(AnalyticsEvent{AnalyticsEvent::Channel::Custom, std::string(name), params});
+}
+
+void Analytics::SetCurrentScreen(std::string_view screen, std::string_view screenClass) {
+    AnalyticsState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.collection) return;
+    s.screen = {std::string(screen), std::string(screenClass)};
+    AppendLine(s, {{"kind", "screen"}, {"name", s.screen.first}, {"class", s.screen.second}});
+}
+
+void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
+    AnalyticsState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.collection) return;
+    s.userProperties[std::string(name)] = std::string(value);
+    AppendLine(s, {{"kind", "user_property"}, {"name", name}, {"value", value}});
+}
+
+std::vector<AnalyticsEvent> Analytics::Events() {
+    std::lock_guard lock(State().mutex);
+    return {State().events.begin(), State().events.end()};
+}
+
+std::map<std::string, std::string> Analytics::UserProperties() {
+    std::lock_guard lock(State().mutex);
+    return State().userProperties;
+}
+
+std::pair<std::string, std::string> Analytics::CurrentScreen() {
+    std::lock_guard lock(State().mutex);
+    return State().screen;
+}
+
+std::filesystem::path Analytics::LogFile() {
+    return Paths::PersistentDataPath() / "analytics.jsonl";
+}
+
+void Analytics::Reset() {
+    AnalyticsState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.collection = true;
+    s.events.clear();
+    s.userProperties.clear();
+    s.screen = {};
+    s.writeFailed = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// The one background thread of the local service stand-ins. Continuations of the cloud
+// services run here, off the main thread, in the order they were posted. A task that throws
+// is logged and the thread goes on. Tasks must hold what they touch by shared or weak
+// ownership: the thread outlives any single object of the game.
+#include <chrono>
+#include <functional>
+
+namespace engine {
+
+class ServiceWorker {
+  public:
+    using Task = std::function<void()>;
+
+    static void Post(Task task);
+    // True once every task posted so far (and those they posted) has run. Bounded by
+    // `limit`; tests use it to wait for continuations.
+    static bool WaitIdle(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // True on the worker thread itself.
+    static bool OnWorkerThread();
+};
+
+}  // namespace engine
