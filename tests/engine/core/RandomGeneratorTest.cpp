@@ -1,0 +1,34 @@
+#include "engine/core/RandomGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+TEST(RandomGenerator, DrawsStayInTheirRanges) {
+    engine::RandomGenerator rng(7);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = rng.Next(-3, 4);
+        ASSERT_GE(v, -3);
+        ASSERT_LT(v, 4);
+        sawLow |= v == -3;
+        sawHigh |= v == 3;
+        const double d = rng.NextDouble();
+        ASSERT_GE(d, 0.0);
+        ASSERT_LT(d, 1.0);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(rng.Next(5, 5), 5);
+    EXPECT_EQ(rng.Next(0), 0);
+    const int wide = rng.Next(-2147483647 - 1, 2147483647);
+    EXPECT_LT(wide, 2147483647);
+}
+
+TEST(RandomGenerator, RefusesEmptyRangesAndRepeatsForASeed) {
+    engine::RandomGenerator rng(1);
+    EXPECT_THROW(rng.Next(-1), std::invalid_argument);
+    EXPECT_THROW(rng.Next(3, 2), std::invalid_argument);
+    engine::RandomGenerator a(42), b(42);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(a.Next(1000), b.Next(1000));
+}
