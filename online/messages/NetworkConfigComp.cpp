@@ -6,10 +6,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/crypto/Cipher.h"
-#include "online/messages/BackendSettings.h"
+#include "engine/storage/CredentialStore.h"
 #include "online/messages/MessageManager.h"
 
 namespace {
+
+// Deployment settings: the credentials file in the data folder or the environment.
+std::string Setting(std::string_view name) {
+    return engine::CredentialStore::Get(name).value_or("");
+}
 
 bool IsKnown(NetworkConfigComp::EnvironmentType e) {
     const int v = static_cast<int>(e);
@@ -31,19 +36,19 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 std::string NetworkConfigComp::AddressSetting(EnvironmentType environment) {
     switch (environment) {
         case EnvironmentType::LOCAL: {
-            const std::string local = BackendSettings::Get("LOCAL");
+            const std::string local = Setting("Backend.Server.LOCAL");
             return local.empty() ? "127.0.0.1" : local;
         }
         case EnvironmentType::DEV:
-            return BackendSettings::Get("DEV");
+            return Setting("Backend.Server.DEV");
         case EnvironmentType::TEST:
-            return BackendSettings::Get("TEST");
+            return Setting("Backend.Server.TEST");
         case EnvironmentType::REAL:
-            return BackendSettings::Get("REAL");
+            return Setting("Backend.Server.REAL");
         case EnvironmentType::KORVAN:
-            return BackendSettings::Get("KORVAN");
+            return Setting("Backend.Server.KORVAN");
     }
-    return BackendSettings::Get("FALLBACK");
+    return Setting("Backend.Server.Fallback");
 }
 
 std::string NetworkConfigComp::BaseUrl(EnvironmentType environment, std::string_view address) {
@@ -73,9 +78,9 @@ void NetworkConfigComp::Awake() {
 }
 
 void NetworkConfigComp::LoadCipherSettings() {
-    if (EncryptKey.empty()) EncryptKey = BackendSettings::Get("AES_KEY");
-    if (EncryptIV.empty()) EncryptIV = BackendSettings::Get("AES_IV");
-    if (HashKey.empty()) HashKey = BackendSettings::Get("HASH_KEY");
+    if (EncryptKey.empty()) EncryptKey = Setting("Backend.EncryptKey");
+    if (EncryptIV.empty()) EncryptIV = Setting("Backend.EncryptIV");
+    if (HashKey.empty()) HashKey = Setting("Backend.HashKey");
     if (UseEncryptMessage &&
         (!engine::Aes::IsValidKeySize(EncryptKey.size()) || EncryptIV.size() != 16))
         engine::Log::Error("Backend message key or IV is missing or has the wrong length");

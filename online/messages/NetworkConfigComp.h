@@ -2,7 +2,9 @@
 // The backend settings component: environment, base URL, user agent and the message cipher.
 // When its object is created it stays across scene changes, registers with MessageManager
 // and picks the base URL of its environment. Server addresses, key and IV are deployment
-// settings (BackendSettings); a key or IV set on the component wins over the setting.
+// settings read through the credential store ("Backend.Server.<ENVIRONMENT>",
+// "Backend.Server.Fallback", "Backend.EncryptKey", "Backend.EncryptIV", "Backend.HashKey");
+// a key or IV set on the component wins over the setting.
 #include <string>
 #include <string_view>
 

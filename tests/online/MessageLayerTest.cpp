@@ -7,7 +7,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/CredentialStore.h"
+#include "engine/storage/Files.h"
 #include "engine/testing/LoopbackBackend.h"
+#include "engine/testing/TestWorld.h"
 #include "engine/time/Time.h"
 #include "online/messages/DailyRewardMessages.h"
 #include "online/messages/LeaderboardMessages.h"
@@ -28,6 +31,7 @@ using Clock = std::chrono::steady_clock;
 // Test values only; the real key and IV are deployment settings.
 const std::string kKey = "0123456789abcdef";
 const std::string kIv = "fedcba9876543210";
+const std::string kLocalSetting = engine::CredentialStore::EnvironmentName("Backend.Server.LOCAL");
 const std::string kRewardReply = R"({"error":0,"data":{"haveReward":1}})";
 
 struct Delivery {
@@ -43,19 +47,21 @@ class MessageLayer : public ::testing::Test {
         backend.SetDefault(LoopbackReply::Text(kRewardReply));
         BaseRequest::SetDeviceIdentifier("0123abcd");
         MessageProcess::ClearAllMessage();
-        world = std::make_unique<engine::World>();
+        engine::CredentialStore::Reset();
+        test = std::make_unique<engine::TestWorld>();
     }
 
     void TearDown() override {
         MessageProcess::ClearAllMessage();
-        world.reset();
-        unsetenv("TAVIMOR_BACKEND_LOCAL");
+        test.reset();
+        engine::CredentialStore::Reset();
+        unsetenv(kLocalSetting.c_str());
     }
 
     // The boot objects: settings (fields set before it wakes) and the processor.
     NetworkConfigComp& Boot(bool encrypt, const std::string& address, bool withProcessor = true) {
-        setenv("TAVIMOR_BACKEND_LOCAL", address.c_str(), 1);
-        auto& go = world->CreateGameObject("Backend");
+        setenv(kLocalSetting.c_str(), address.c_str(), 1);
+        auto& go = world().CreateGameObject("Backend");
         go.SetActive(false);
         auto& config = go.AddComponent<NetworkConfigComp>();
         config.Environment = NetworkConfigComp::EnvironmentType::LOCAL;
@@ -64,7 +70,7 @@ class MessageLayer : public ::testing::Test {
         config.EncryptIV = kIv;
         if (withProcessor) go.AddComponent<MessageProcess>();
         go.SetActive(true);
-        world->Step();  // the processor registers when it starts
+        test->Step();  // the processor registers when it starts
         return config;
     }
     NetworkConfigComp& Boot(bool encrypt = false) { return Boot(encrypt, backend.address()); }
@@ -88,7 +94,7 @@ class MessageLayer : public ::testing::Test {
         const auto end = Clock::now() + limit;
         while (!done()) {
             if (Clock::now() > end) return false;
-            world->Step();
+            test->Step();
             std::this_thread::sleep_for(1ms);
         }
         return true;
@@ -98,7 +104,9 @@ class MessageLayer : public ::testing::Test {
 
     LoopbackBackend backend;
     engine::LogCapture log;
-    std::unique_ptr<engine::World> world;
+    engine::World& world() { return test->world(); }
+
+    std::unique_ptr<engine::TestWorld> test;
 };
 
 TEST_F(MessageLayer, PlainEnvelopeIsByteExact) {
@@ -307,21 +315,36 @@ TEST_F(MessageLayer, SendingNeedsBothComponentsRegistered) {
 }
 
 TEST_F(MessageLayer, MissingKeyIsReportedAndRefusesToEncrypt) {
-    auto& go = world->CreateGameObject("Backend");
+    auto& go = world().CreateGameObject("Backend");
     go.SetActive(false);
     go.AddComponent<NetworkConfigComp>();
     go.AddComponent<MessageProcess>();
     go.SetActive(true);
-    world->Step();
+    test->Step();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "key or IV is missing"));
     Delivery d;
     EXPECT_THROW(Send(d), std::invalid_argument);
     EXPECT_TRUE(MessageProcess::queueMessageUnit.empty());
 }
 
+TEST_F(MessageLayer, CipherSettingsComeFromTheCredentialsFile) {
+    ASSERT_TRUE(engine::Files::WriteAllTextAtomic(
+        test->dataDir() / "credentials.json",
+        R"({"Backend.EncryptKey":")" + kKey + R"(","Backend.EncryptIV":")" + kIv + R"("})"));
+    setenv(kLocalSetting.c_str(), backend.address().c_str(), 1);
+    auto& go = world().CreateGameObject("Backend");
+    const auto& config = go.AddComponent<NetworkConfigComp>();
+    EXPECT_EQ(config.EncryptKey, kKey);
+    EXPECT_EQ(config.EncryptIV, kIv);
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "key or IV"));
+    for (const auto& e : log.Entries())
+        EXPECT_EQ(e.message.find(kKey), std::string::npos) << e.message;
+}
+
 TEST_F(MessageLayer, AccessTokenNeverReachesTheLog) {
     for (const bool encrypt : {false, true}) {
-        world = std::make_unique<engine::World>();
+        test.reset();
+        test = std::make_unique<engine::TestWorld>();
         Boot(encrypt);
         log.Clear();
         Delivery d;
@@ -352,12 +375,12 @@ TEST_F(MessageLayer, QuitDropsPendingMessagesWithoutCallbacks) {
     Delivery b;
     Send(a);
     Send(b);
-    world->Step();
-    world->SendApplicationQuit();
+    test->Step();
+    world().SendApplicationQuit();
     EXPECT_TRUE(MessageProcess::queueMessageUnit.empty());
     ASSERT_TRUE(backend.WaitForAnswered(1, 5s));
     for (int i = 0; i < 20; ++i) {
-        world->Step();
+        test->Step();
         std::this_thread::sleep_for(5ms);
     }
     EXPECT_FALSE(Delivered(a));
@@ -429,18 +452,20 @@ TEST(NetworkConfig, BaseUrlsOfTheEnvironments) {
 }
 
 TEST(NetworkConfig, DefaultsToTheTestEnvironment) {
-    setenv("TAVIMOR_BACKEND_TEST", "test.example:8080", 1);
-    engine::World world;
-    engine::LogCapture log;
-    auto& go = world.CreateGameObject("Backend");
+    const std::string testSetting = engine::CredentialStore::EnvironmentName("Backend.Server.TEST");
+    setenv(testSetting.c_str(), "test.example:8080", 1);
+    engine::CredentialStore::Reset();
+    engine::TestWorld test;
+    auto& go = test.world().CreateGameObject("Backend");
     const auto& config = go.AddComponent<NetworkConfigComp>();
-    unsetenv("TAVIMOR_BACKEND_TEST");
+    unsetenv(testSetting.c_str());
     EXPECT_EQ(config.Environment, NetworkConfigComp::EnvironmentType::TEST);
     EXPECT_EQ(config.ServerUrl(), "http://test.example:8080/tavimor/server/TavimorGame/");
     EXPECT_EQ(config.UserAgent, "client_0.0.1");
     EXPECT_TRUE(config.UseEncryptMessage);
     EXPECT_FALSE(config.UseHashMessage);
-    EXPECT_TRUE(world.IsKeptAcrossScenes(go));
+    EXPECT_TRUE(test.world().IsKeptAcrossScenes(go));
+    engine::CredentialStore::Reset();
     EXPECT_EQ(MessageManager::networkConfig.get(), &config);
 }
 
