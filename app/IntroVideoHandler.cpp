@@ -1,5 +1,6 @@
 #include "app/IntroVideoHandler.h"
 
+#include "app/EkAudioManager.h"
 #include "app/ZQSceneManager.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -12,6 +13,7 @@ bool NoParam() {
 }  // namespace
 
 void IntroVideoHandler::Start() {
+    if (auto audio = EkAudioManager::Instance()) audio->StopMusic();
     if (NoParam() && !engine::PlayerPrefs::GetString("PlayIntro", "").empty())
         engine::SceneManager::LoadScene("Scene_Splash");
 }
@@ -25,4 +27,6 @@ void IntroVideoHandler::EndIntroEvent() {
     ZQSceneManager::Instance()->LoadSceneWithLoading("Scene_ComeBackMenu", engine::Value(), 0.0f);
 }
 
-void IntroVideoHandler::PlaySound() {}
+void IntroVideoHandler::PlaySound() {
+    if (auto audio = EkAudioManager::Instance()) audio->PlaySound(SoundName::Trailer, false, 0.0f);
+}

@@ -1,6 +1,11 @@
 #include "app/ZQLoadingManager.h"
 
 #include "app/ZQSceneManager.h"
+#include "data/UserData.h"
+#include "engine/core/World.h"
+#include "ui/GiftContent.h"
+#include "ui/LoadingWidgets.h"
+#include "ui/UIPopupManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -13,6 +18,8 @@ void ZQLoadingManager::Begin() {
 }
 
 void ZQLoadingManager::End() {
+    // No player record yet on the boot load onto the title scene.
+    if (UserData::instance) StartRoutine(ShowGiftUI(UserData::instance->level));
     checkEnd = true;
 }
 
@@ -52,5 +59,12 @@ engine::Routine ZQLoadingManager::ShowGiftUI(int level) {
     if (engine::SceneManager::GetActiveScene().name != "Scene_MainMenu") co_return;
     if (engine::PlayerPrefs::GetInt("GiftLevel", 0) >= level) co_return;
     if (level != 5 && level != 13) co_return;
+    // A menu without its bars still gets the popup and the stored level.
+    if (auto* menu = engine::FindObjectOfType<MainSceneUI>()) menu->OpenTweenUIPartition();
+    const Booster booster = level == 13 ? Booster::Lightning : Booster::BombShield;
+    UIPopupManager::Show(UIPopupName::UIGift, std::vector<GiftContent>{GiftContent(booster, 3)},
+                         true, true);
+    // Saved at once, so a gift of three boosters cannot be had twice by quitting early.
     engine::PlayerPrefs::SetInt("GiftLevel", level);
+    engine::PlayerPrefs::Save();
 }

@@ -80,3 +80,21 @@ void BM_FunctionCall(benchmark::State& state) {
 BENCHMARK(BM_FunctionCall)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+// The floor: resuming the same coroutines directly, with no scheduler.
+void BM_BareCoroutineResume(benchmark::State& state) {
+    TestWorld tw;
+    auto& looper = tw.world().CreateGameObject("L").AddComponent<Looper>();
+    std::vector<Routine::Handle> handles;
+    for (int i = 0; i < 1000; ++i)
+        handles.push_back(looper.Loop().Release());
+    for (auto _ : state)
+        for (auto h : handles)
+            h.resume();
+    for (auto h : handles)
+        h.destroy();
+    benchmark::DoNotOptimize(looper.resumes);
+}
+BENCHMARK(BM_BareCoroutineResume)->Unit(benchmark::kMicrosecond);
+}  // namespace

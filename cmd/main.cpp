@@ -2,11 +2,14 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <memory>
 
 #include "cmd/GameRegistration.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/WindowBackend.h"
 #include "engine/scene/Paths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -39,8 +42,17 @@ int main(int argc, char** argv) {
         std::cerr << "no scene named " << options.firstScene << "\n";
         return 2;
     }
-    if (!headless) engine::Log::Info("No window back end in this build; running headless");
-    const int rc = engine::Application::Run(world, options, nullptr);
+    std::unique_ptr<engine::WindowBackend> window;
+    if (!headless) {
+        window = engine::WindowBackend::Open(world);
+        if (!window)
+            engine::Log::Warning("No window could be opened; running headless");
+        else
+            world.Service<engine::AudioService>().UseSdlMixer();
+    }
+    options.headless = window == nullptr;
+    const int rc = engine::Application::Run(world, options, window.get());
+    window.reset();
     engine::PlayerPrefs::Close();
     return rc;
 }

@@ -39,14 +39,14 @@ class LineReader {
     std::size_t pos_ = 0;
 };
 
-std::vector<std::string_view> SplitCells(std::string_view line) {
-    std::vector<std::string_view> cells;
+void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+    cells.clear();
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = line.find('\t', start);
         if (tab == std::string_view::npos) {
             cells.push_back(line.substr(start));
-            return cells;
+            return;
         }
         cells.push_back(line.substr(start, tab - start));
         start = tab + 1;
@@ -88,8 +88,11 @@ bool ConvertEnum(std::string_view value, const engine::FieldInfo& field, void* r
 // The text of the override file, of the resource, or nothing when neither exists. An
 // override that exists but cannot be read is an error for the caller.
 std::optional<std::string> ReadTableText(const std::string& path) {
-    if (auto overridePath = engine::Paths::PersistentData(path + ".csv")) {
-        if (engine::Files::Exists(*overridePath)) {
+    // Most tables have no override: a plain existence test first, and the confined path (which
+    // resolves links) only for a file that is there.
+    const std::string relative = path + ".csv";
+    if (engine::Files::Exists(engine::Paths::PersistentDataPath() / relative)) {
+        if (auto overridePath = engine::Paths::PersistentData(relative)) {
             auto text = engine::Files::ReadAllText(*overridePath);
             if (!text) throw std::runtime_error("cannot read " + overridePath->string());
             return text;
@@ -104,14 +107,25 @@ ZQConfigDataTableBase::ZQConfigDataTableBase(const engine::TypeInfo* recordType,
                                              std::string fallbackName)
     : recordTypeName(recordType ? recordType->name : std::move(fallbackName)) {
     if (!recordType) return;
-    for (const engine::FieldInfo* f : recordType->AllFields())
+    for (const engine::FieldInfo* f : recordType->AllFields()) {
         fields.push_back(*f);
+        typeCodes.push_back(
+            f->kind == engine::FieldKind::Enum ? 0 : TypeCodeExtensions::AsTypeCode(f->type));
+    }
 }
 
 bool ZQConfigDataTableBase::ConvertData(std::string_view value, const engine::FieldInfo& field,
                                         void* record) {
-    if (field.kind == engine::FieldKind::Enum) return ConvertEnum(value, field, record);
-    switch (TypeCodeExtensions::AsTypeCode(field.type)) {
+    const int code =
+        field.kind == engine::FieldKind::Enum ? 0 : TypeCodeExtensions::AsTypeCode(field.type);
+    return ConvertCell(value, field, code, record);
+}
+
+bool ZQConfigDataTableBase::ConvertCell(std::string_view value, const engine::FieldInfo& field,
+                                        int typeCode, void* record) {
+    switch (typeCode) {
+        case 0:
+            return ConvertEnum(value, field, record);
         case 3: {  // bool
             std::optional<bool> b = Text::TryParseBool(value);
             if (!b && value == "0") b = false;
@@ -174,12 +188,13 @@ void ZQConfigDataTableBase::ReadLines(std::string_view text, const std::string& 
     if (line && line->find(kSeparatorMark) != std::string_view::npos) line = reader.Next();
     if (line) {
         line = reader.Next();
+        std::vector<std::string_view> cells;
         for (int n = 1; line && !line->empty(); line = reader.Next(), ++n) {
-            const std::vector<std::string_view> cells = SplitCells(*line);
-            const std::string where = "Load config " + path + " line " + std::to_string(n);
+            SplitCells(*line, cells);
+            const auto where = [&] { return "Load config " + path + " line " + std::to_string(n); };
             if (!padShortLines && cells.size() < fields.size()) {
                 Log::Error(std::string(*line));
-                Log::Error(where + " error " + std::to_string(cells.size()) + "," +
+                Log::Error(where() + " error " + std::to_string(cells.size()) + "," +
                            std::to_string(fields.size()));
                 continue;
             }
@@ -187,7 +202,7 @@ void ZQConfigDataTableBase::ReadLines(std::string_view text, const std::string& 
             bool ok = true;
             for (std::size_t i = 0; i < fields.size() && ok; ++i) {
                 const std::string_view cell = i < cells.size() ? cells[i] : std::string_view{};
-                if (ConvertData(cell, fields[i], record)) continue;
+                if (ConvertCell(cell, fields[i], typeCodes[i], record)) continue;
                 ok = false;
                 if (padShortLines)
                     Log::Error(std::to_string(i) + " | " + std::string(cell));
@@ -198,7 +213,7 @@ void ZQConfigDataTableBase::ReadLines(std::string_view text, const std::string& 
                 KeepRecord();
             } else {
                 DropRecord();
-                Log::Error(where + " error text:" + std::string(*line));
+                Log::Error(where() + " error text:" + std::string(*line));
             }
         }
     }
@@ -212,24 +227,26 @@ void ZQConfigDataTableBase::LoadFromString(const std::string& data) {
     for (std::size_t at = cleaned.find(mark); at != std::string::npos; at = cleaned.find(mark, at))
         cleaned.erase(at, mark.size());
     const std::vector<std::string> lines = Text::Split(cleaned, '\n');
+    std::vector<std::string_view> cells;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.empty()) break;
-        const std::vector<std::string_view> cells = SplitCells(line);
-        const std::string where =
-            "Load config " + recordTypeName + " line " + std::to_string(i + 1);
+        SplitCells(line, cells);
+        const auto where = [&] {
+            return "Load config " + recordTypeName + " line " + std::to_string(i + 1);
+        };
         if (cells.size() < fields.size()) {
             Log::Error(line);
-            Log::Error(where + " error " + std::to_string(cells.size()) + "," +
+            Log::Error(where() + " error " + std::to_string(cells.size()) + "," +
                        std::to_string(fields.size()));
             continue;
         }
         void* record = BeginRecord();
         bool ok = true;
         for (std::size_t f = 0; f < fields.size() && ok; ++f) {
-            if (ConvertData(cells[f], fields[f], record)) continue;
+            if (ConvertCell(cells[f], fields[f], typeCodes[f], record)) continue;
             ok = false;
-            Log::Error(where + " error text: '" + std::string(cells[f]) + "'");
+            Log::Error(where() + " error text: '" + std::string(cells[f]) + "'");
         }
         if (ok)
             KeepRecord();

@@ -66,6 +66,10 @@ class ZQConfigDataTableBase : public IZQConfigDataTable {
     std::string recordTypeName;
 
   private:
+    // The conversion of one cell, by the field's type code worked out once per table.
+    static bool ConvertCell(std::string_view value, const engine::FieldInfo& field, int typeCode,
+                            void* record);
+    std::vector<int> typeCodes;  // per field; 0 for an enumeration
     void ReadLines(std::string_view text, const std::string& path, bool padShortLines);
 };
 

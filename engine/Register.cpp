@@ -3,8 +3,9 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflection.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
-#include "engine/physics/RegisterPhysics.h"
+#include "engine/ui/RegisterUi.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void RegisterEngine() {
     RegisterRenderModel();
     RegisterAudio();
     RegisterPhysics();
+    RegisterUi();
 }
 
 }  // namespace engine

@@ -2,20 +2,31 @@
 
 #include <string>
 
+#include "app/EkAudioManager.h"
 #include "app/GlobalData.h"
 #include "app/IntroVideoHandler.h"
 #include "app/ZQLoadingManager.h"
 #include "app/ZQSceneManager.h"
 #include "app/ZQScenes.h"
 #include "app/ZQSystem.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/scene/SceneManager.h"
 #include "play/GamePlayManager.h"
+#include "ui/LoadingWidgets.h"
+#include "ui/UIPopupManager.h"
 
 namespace assets {
 namespace {
 
 using engine::GameObject;
+
+// Keeps itself across scenes; a later copy removes its own component.
+void AudioManagerObject() {
+    auto& go = GameObject::Create("AudioManager");
+    go.AddComponent<EkAudioManager>();
+    go.AddComponent<engine::AudioListener>();
+}
 
 // The persistent object that carries the scene flow; GlobalData keeps one across scenes.
 void SceneManagerObject() {
@@ -23,10 +34,20 @@ void SceneManagerObject() {
     go.AddComponent<GlobalData>();
     go.AddComponent<ZQSceneManager>();
     go.AddComponent<ZQLoadingManager>();
+    AudioManagerObject();
 }
 
 void Guard() {
     GameObject::Create("AutoSplash").AddComponent<ZQAutoSplash>();
+}
+
+// The main menu's canvas: its bars and the popups it opens.
+void MainMenuCanvas() {
+    auto& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<MainSceneUI>();
+    canvas.AddComponent<UIPopupManager>();
+    auto& gift = canvas.world().CreateGameObject("UIGift", &canvas.transform());
+    gift.AddComponent<UIPopup>().dialogName = UIPopupName::UIGift;
 }
 
 void Boot() {
@@ -65,10 +86,14 @@ void RegisterScenes() {
         Camera();
         GameObject::Create("GamePlayManager").AddComponent<GamePlayManager>();
     });
-    for (std::string_view name :
-         {ZQScenes::ComeBackMainMenu, ZQScenes::Inbox, ZQScenes::Online, ZQScenes::Map,
-          ZQScenes::Gallery, ZQScenes::Achievement, ZQScenes::HighScore, ZQScenes::Shop,
-          ZQScenes::Friend, ZQScenes::Test}) {
+    SceneManager::RegisterScene(std::string(ZQScenes::Map), [] {
+        Guard();
+        Camera();
+        MainMenuCanvas();
+    });
+    for (std::string_view name : {ZQScenes::ComeBackMainMenu, ZQScenes::Inbox, ZQScenes::Online,
+                                  ZQScenes::Gallery, ZQScenes::Achievement, ZQScenes::HighScore,
+                                  ZQScenes::Shop, ZQScenes::Friend, ZQScenes::Test}) {
         SceneManager::RegisterScene(std::string(name), [] {
             Guard();
             Camera();

@@ -1242,9 +1242,9 @@ std::string Text::FormatList(std::string_view format, const std::vector<FormatAr
         const std::size_t close = format.find('}', i + 1);
         if (close == std::string_view::npos) throw bad();
         std::string_view item = format.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view itemFormat;
         if (const auto colon = item.find(':'); colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
+            itemFormat = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         std::string_view alignText;
@@ -1259,7 +1259,7 @@ std::string Text::FormatList(std::string_view format, const std::vector<FormatAr
             throw FormatError(
                 "Index (zero based) must be greater than or equal to zero and less "
                 "than the size of the argument list.");
-        std::string piece = args[static_cast<std::size_t>(*index)].ToText(spec);
+        std::string piece = args[static_cast<std::size_t>(*index)].ToText(itemFormat);
         if (!alignText.empty()) {
             const auto align = TryParseInt32(alignText);
             if (!align) throw bad();

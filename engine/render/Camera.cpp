@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 struct ScreenSize {
-    int width = 1280;
-    int height = 720;
+    int width = 540;
+    int height = 960;
 };
 
 ScreenSize& Size() {

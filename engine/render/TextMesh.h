@@ -5,11 +5,10 @@
 
 #include "engine/core/Enum.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 
-ENGINE_ENUM(TextAnchor, int, UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter,
-            MiddleRight, LowerLeft, LowerCenter, LowerRight)
 ENGINE_ENUM(TextAlignment, int, Left = 0, Center, Right)
 
 class TextMesh final : public Renderer {

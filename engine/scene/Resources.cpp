@@ -79,11 +79,14 @@ GameObject* Resources::Load(std::string_view path) {
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     static constexpr std::string_view kExtensions[] = {".txt", ".csv",   ".tsv", ".json",
                                                        ".xml", ".bytes", ""};
-    if (!Paths::Resource(path)) return std::nullopt;
+    // Confine the name once; only the file found is checked again (it may be a link).
+    const auto base = Paths::Resource(path);
+    if (!base) return std::nullopt;
     for (std::string_view ext : kExtensions) {
-        const std::string candidate = std::string(path) + std::string(ext);
-        auto full = Paths::Resource(candidate);
-        if (full && Files::Exists(*full)) return Files::ReadAllText(*full);
+        const std::string candidate = base->string() + std::string(ext);
+        if (!Files::Exists(candidate)) continue;
+        if (!Paths::Resource(std::string(path) + std::string(ext))) return std::nullopt;
+        return Files::ReadAllText(candidate);
     }
     return std::nullopt;
 }

@@ -18,12 +18,14 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine, std::string name) {
     if (!routine.valid()) return {};
     Entry& ref = entries_.emplace_back();
-    ref.status = std::make_shared<RoutineStatus>();
-    ref.status->id = ++nextId_;
+    ref.cold = std::make_unique<Cold>();
+
+    ref.cold->status = std::make_shared<RoutineStatus>();
+    ref.cold->status->id = ++nextId_;
     ref.owner = &owner;
-    ref.name = std::move(name);
+    ref.cold->name = std::move(name);
     ref.stack.push_back(routine.Release());
-    RoutineHandle handle(ref.status);
+    RoutineHandle handle(ref.cold->status);
     ++depth_;
     Run(ref);
     --depth_;
@@ -49,10 +51,10 @@ void RoutineScheduler::Run(Entry& e) {
                 std::rethrow_exception(promise.exception);
             } catch (const std::exception& ex) {
                 Log::Errorf("{} routine{}{} failed: {}", e.owner->TypeName(),
-                            e.name.empty() ? "" : " ", e.name, ex.what());
+                            e.cold->name.empty() ? "" : " ", e.cold->name, ex.what());
             } catch (...) {
-                Log::Errorf("{} routine{}{} failed", e.owner->TypeName(), e.name.empty() ? "" : " ",
-                            e.name);
+                Log::Errorf("{} routine{}{} failed", e.owner->TypeName(),
+                            e.cold->name.empty() ? "" : " ", e.cold->name);
             }
             e.stopRequested = true;
             break;
@@ -146,7 +148,7 @@ void RoutineScheduler::Finish(Entry& e) {
     e.kind = WaitKind::None;
     e.finished = true;
     dirty_ = true;
-    e.status->done = true;
+    e.cold->status->done = true;
     // Innermost first: each frame may still refer to its caller's locals.
     while (!e.stack.empty()) {
         e.stack.back().destroy();
@@ -157,13 +159,13 @@ void RoutineScheduler::Finish(Entry& e) {
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
     if (!handle) return;
     for (auto& e : entries_)
-        if (e.status->id == handle.id()) RequestStop(e);
+        if (e.cold->status->id == handle.id()) RequestStop(e);
     Compact();
 }
 
 void RoutineScheduler::Stop(const Behaviour& owner, std::string_view name) {
     for (auto& e : entries_)
-        if (e.owner == &owner && e.name == name) RequestStop(e);
+        if (e.owner == &owner && e.cold->name == name) RequestStop(e);
     Compact();
 }
 

@@ -31,11 +31,16 @@ class RoutineScheduler {
     std::size_t RunningCount(const Behaviour& owner) const;
 
   private:
-    struct Entry {
+    // What a stop or a log line needs, kept apart so the per-frame pass stays small.
+    struct Cold {
         std::shared_ptr<RoutineStatus> status;
-        Behaviour* owner = nullptr;
         std::string name;
+    };
+    struct Entry {
+        Behaviour* owner = nullptr;
+        std::unique_ptr<Cold> cold;
         std::vector<Routine::Handle> stack;
+
         bool running = false;
         bool stopRequested = false;
         bool finished = false;

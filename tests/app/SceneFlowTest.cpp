@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ZQLoadingManager.h"
+#include "data/UserData.h"
+#include "ui/GiftContent.h"
+#include "ui/UIPopupManager.h"
 #include "app/ZQSceneManager.h"
 #include "cmd/GameRegistration.h"
 #include "engine/scene/SceneManager.h"
@@ -115,6 +118,51 @@ TEST_F(SceneFlowTest, UnknownSceneNameKeepsThePreviousTransition) {
     Manager()->Load("Scene_LevelEditor", nullptr);
     EXPECT_EQ(Manager()->currentLoading, previous);
     EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_LevelEditor"; }, 100, kDt));
+}
+
+TEST_F(SceneFlowTest, GiftPopupOnceOnTheMainMenuAtLevelsFiveAndThirteen) {
+    struct Case {
+        const char* scene;
+        int level, giftLevel;
+        bool shown;
+        Booster booster;
+    };
+    const Case cases[] = {
+        {"Scene_MainMenu", 5, 0, true, Booster::BombShield},
+        {"Scene_MainMenu", 13, 5, true, Booster::Lightning},
+        {"Scene_Shop", 5, 0, false, {}},
+        {"Scene_MainMenu", 6, 0, false, {}},
+        {"Scene_MainMenu", 5, 13, false, {}},
+    };
+    UserData::Init();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " level " + std::to_string(c.level));
+        UserData::instance->level = c.level;
+        engine::PlayerPrefs::SetInt("GiftLevel", c.giftLevel);
+        Manager()->LoadSceneWithLoading(c.scene, engine::Value(), 0.0f);
+        ASSERT_TRUE(Manager()->IsChanging());
+        ASSERT_TRUE(tw.StepUntil([&] { return !Manager()->IsChanging(); }, 400, kDt));
+        ASSERT_EQ(Active(), c.scene);
+
+        tw.StepSeconds(0.6, kDt);
+        EXPECT_EQ(UIPopupManager::GetCurrentPopup(), nullptr);
+        tw.StepSeconds(0.1, kDt);
+        UIPopup* popup = UIPopupManager::GetCurrentPopup();
+        ASSERT_EQ(popup != nullptr, c.shown);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("GiftLevel"), c.shown ? c.level : c.giftLevel);
+        if (!c.shown) continue;
+        EXPECT_EQ(popup->dialogName, UIPopupName::UIGift);
+        const auto& gifts = std::any_cast<const std::vector<GiftContent>&>(popup->param);
+        ASSERT_EQ(gifts.size(), 1u);
+        EXPECT_EQ(gifts[0].booster, c.booster);
+        EXPECT_EQ(gifts[0].amount, 3);
+        // The next arrival shows nothing.
+        Manager()->LoadSceneWithLoading(c.scene, engine::Value(), 0.0f);
+        ASSERT_TRUE(
+            tw.StepUntil([&] { return Manager()->IsDone && !Manager()->IsChanging(); }, 400, kDt));
+        tw.StepSeconds(1.0, kDt);
+        EXPECT_EQ(UIPopupManager::GetCurrentPopup(), nullptr);
+    }
 }
 
 TEST_F(SceneFlowTest, GuardSendsAStraySceneBackToTheTitle) {

@@ -1,4 +1,4 @@
-#include "engine/physics/RegisterPhysics.h"
+#include "engine/physics/PhysicsRegistration.h"
 
 #include "engine/core/Reflection.h"
 #include "engine/physics/Collider.h"

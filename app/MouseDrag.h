@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+// Drags its object with the mouse. On any press of the first button (anywhere on the screen)
+// the object follows the mouse at depth 0 until the release; pressed on its own collider it
+// is dragged with the grab offset kept. A development tool: keep it out of shipped scenes.
+class MouseDrag : public engine::Behaviour {
+  public:
+    void Update() override;
+    void OnMouseDown() override;
+    void OnMouseDrag() override;
+
+    bool isDown = false;
+    engine::Vector3 screenPoint;
+    engine::Vector3 offset;
+};
+
+// Computes the world point under the mouse on each press of the first button, and does
+// nothing with it.
+class DraggableObject : public engine::Behaviour {
+  public:
+    void Update() override;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// Draws the frame's list with an SDL renderer: into a window, or off screen with the
+// software renderer (tests, benchmarks). Sprite textures come from the image file under the
+// resource root, or a placeholder; texts are rasterised once per run and size, then reused.
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class SdlRenderBackend final : public RenderBackend {
+  public:
+    // A renderer for the window (software when asked, else the best available).
+    static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, bool software = false);
+    // A software renderer on a surface of its own; needs no video driver.
+    static std::unique_ptr<SdlRenderBackend> Offscreen(int width, int height);
+    ~SdlRenderBackend() override;
+    // Frees the renderer and its textures now (before its window goes); later calls do nothing.
+    void Shutdown();
+
+    Vector2 size() const override;
+    void Draw(const DrawList& list, const Color& clear) override;
+    void Present() override;
+    std::optional<CapturedImage> Capture() override;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Cached textures (also for drawing past the list, as the benchmark's baseline does).
+    SDL_Texture* SpriteTexture(const std::shared_ptr<const Sprite>& sprite);
+    SDL_Texture* TextTexture(const std::string& text, int pixels);
+    std::size_t cachedTextCount() const { return texts_.size(); }
+
+  private:
+    SdlRenderBackend() = default;
+    void DrawCommand(const DrawList& list, const engine::DrawCommand& c);
+    void EvictStaleTexts();
+
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        long long lastUsed = 0;
+    };
+    struct SpriteEntry {
+        std::weak_ptr<const Sprite> sprite;
+        SDL_Texture* texture = nullptr;
+    };
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // off screen only
+    SDL_Renderer* renderer_ = nullptr;
+    std::unordered_map<std::string, TextEntry> texts_;
+    std::map<const Sprite*, SpriteEntry> sprites_;
+    std::vector<char> scratch_;
+    long long frame_ = 0;
+};
+
+}  // namespace engine

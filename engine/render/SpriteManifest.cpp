@@ -1,0 +1,111 @@
+#include "engine/render/SpriteManifest.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Paths.h"
+#include "engine/scene/Resources.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+bool ReadPair(const json& j, const char* key, Vector2& out) {
+    const auto it = j.find(key);
+    if (it == j.end()) return false;
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+        Log::Warningf("Sprite manifest: '{}' must be two numbers", key);
+        return false;
+    }
+    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    return true;
+}
+
+std::optional<PlaceholderShape> ParseShape(const std::string& s) {
+    if (s == "Rect") return PlaceholderShape::Rect;
+    if (s == "RoundedRect") return PlaceholderShape::RoundedRect;
+    if (s == "Circle") return PlaceholderShape::Circle;
+    if (s == "Diamond") return PlaceholderShape::Diamond;
+    return std::nullopt;
+}
+
+// The image's own size when the manifest gives none.
+void SizeFromImage(Sprite& s) {
+    const auto path = Paths::Resource(s.imagePath);
+    if (!path || !std::filesystem::exists(*path)) return;
+    SurfacePtr img(IMG_Load(path->string().c_str()));
+    if (img) s.pixelSize = {static_cast<float>(img->w), static_cast<float>(img->h)};
+}
+
+bool ReadSprite(const json& j, Sprite& s) {
+    if (!j.is_object() || !j.contains("name") || !j["name"].is_string() ||
+        j["name"].get<std::string>().empty()) {
+        Log::Warning("Sprite manifest: an entry without a name was skipped");
+        return false;
+    }
+    s.name = j["name"].get<std::string>();
+    s.label = s.name.substr(0, 8);
+    if (j.contains("image") && j["image"].is_string()) s.imagePath = j["image"].get<std::string>();
+    const bool sized = ReadPair(j, "size", s.pixelSize);
+    if (!sized && !s.imagePath.empty()) SizeFromImage(s);
+    if (s.pixelSize.x <= 0 || s.pixelSize.y <= 0) {
+        Log::Warningf("Sprite manifest: '{}' has no usable size; using 64 x 64", s.name);
+        s.pixelSize = {64, 64};
+    }
+    if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number() &&
+        j["pixelsPerUnit"].get<float>() > 0)
+        s.pixelsPerUnit = j["pixelsPerUnit"].get<float>();
+    ReadPair(j, "pivot", s.pivot);
+    if (j.contains("color") && j["color"].is_string() &&
+        !TryParseHtmlColor(j["color"].get<std::string>(), s.placeholderColor))
+        Log::Warningf("Sprite manifest: '{}' has a bad colour", s.name);
+    if (j.contains("shape") && j["shape"].is_string()) {
+        if (auto shape = ParseShape(j["shape"].get<std::string>()))
+            s.placeholderShape = *shape;
+        else
+            Log::Warningf("Sprite manifest: '{}' has an unknown shape", s.name);
+    }
+    if (j.contains("label") && j["label"].is_string()) s.label = j["label"].get<std::string>();
+    return true;
+}
+
+}  // namespace
+
+int SpriteManifest::LoadFromText(std::string_view text) {
+    const json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        Log::Error("Sprite manifest: not valid JSON; no sprites loaded");
+        return 0;
+    }
+    const json* list = &doc;
+    if (doc.is_object() && doc.contains("sprites")) list = &doc["sprites"];
+    if (!list->is_array()) {
+        Log::Error("Sprite manifest: expected a list of sprites");
+        return 0;
+    }
+    int added = 0;
+    for (const json& entry : *list) {
+        Sprite s;
+        if (!ReadSprite(entry, s)) continue;
+        SpriteLibrary::Add(std::move(s));
+        ++added;
+    }
+    return added;
+}
+
+int SpriteManifest::LoadResource(std::string_view path) {
+    const auto text = Resources::LoadText(path);
+    if (!text) {
+        Log::Warningf("Sprite manifest '{}' not found", path);
+        return 0;
+    }
+    return LoadFromText(*text);
+}
+
+}  // namespace engine

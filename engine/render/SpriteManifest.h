@@ -1,0 +1,19 @@
+#pragma once
+// Fills the sprite library from a manifest (JSON):
+//   { "sprites": [ { "name": "Bottle_Red", "image": "Sprites/bottle_red.png",
+//                    "size": [64, 128], "pixelsPerUnit": 100, "pivot": [0.5, 0.5],
+//                    "color": "#e04040", "shape": "RoundedRect", "label": "Red" } ] }
+// Only "name" is required. A sprite whose image file is missing draws as its placeholder.
+#include <string_view>
+
+namespace engine {
+
+class SpriteManifest {
+  public:
+    // Adds the manifest's sprites; answers how many. Bad entries are logged and skipped.
+    static int LoadFromText(std::string_view json);
+    // A text resource under the resource root ("Sprites/manifest").
+    static int LoadResource(std::string_view path);
+};
+
+}  // namespace engine

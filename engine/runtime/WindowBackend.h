@@ -1,0 +1,61 @@
+#pragma once
+// The game's window: an SDL window in the phone's portrait shape with its renderer. Each
+// frame the application polls it (window events, pointer input) and has it present what the
+// frame drew. Focus lost and regained pause and resume the application; the close button
+// ends the loop through the application's quit path.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Application.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+class SdlRenderBackend;
+
+struct WindowOptions {
+    std::string title = "tavimor";
+    int width = 540;
+    int height = 960;
+    bool resizable = true;
+    bool hidden = false;
+    // The software renderer (tests: its pixels are exact).
+    bool softwareRenderer = false;
+};
+
+class WindowBackend final : public FrameBackend {
+  public:
+    // Opens the window and attaches its renderer to the world; null (logged) when there is
+    // no display.
+    static std::unique_ptr<WindowBackend> Open(World& world, const WindowOptions& options = {});
+    ~WindowBackend() override;
+
+    bool PollEvents(World& world) override;
+    void Present(World& world) override;
+
+    // Also receives every SDL event (the UI and the input module get theirs already).
+    using EventSink = std::function<void(const SDL_Event&)>;
+    void AddEventSink(EventSink sink) { sinks_.push_back(std::move(sink)); }
+
+    SDL_Window* window() const { return window_; }
+    SdlRenderBackend& renderer() const { return *renderer_; }
+
+  private:
+    WindowBackend() = default;
+    // Answers false on a close request.
+    bool Handle(World& world, const SDL_Event& e);
+    void FeedUi(World& world, const SDL_Event& e);
+    void SetFocus(World& world, bool focused);
+
+    SDL_Window* window_ = nullptr;
+    std::shared_ptr<SdlRenderBackend> renderer_;
+    std::vector<EventSink> sinks_;
+    bool focused_ = true;
+    bool videoStarted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace engine {
+// Reflection entries of the UI components. Idempotent.
+void RegisterUi();
+}  // namespace engine

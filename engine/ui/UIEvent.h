@@ -1,0 +1,84 @@
+#pragma once
+// The event of a button or toggle. Listeners are added in code, or bound by method name on a
+// target (as scenes bind them), called through the reflection registry with a constant
+// argument, or with the event's own argument when none is given. Bound listeners run first.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+template <typename... Args>
+class UIEvent {
+  public:
+    using Handler = std::function<void(Args...)>;
+
+    EventToken AddListener(Handler h) { return runtime_.Add(std::move(h)); }
+    // Dropped once `owner` is destroyed.
+    EventToken AddListener(const Object& owner, Handler h) {
+        return runtime_.Add(owner, std::move(h));
+    }
+    void RemoveListener(EventToken token) { runtime_.Remove(token); }
+    // Removes the listeners added in code; the bound ones stay, as in the scenes.
+    void RemoveAllListeners() { runtime_.Clear(); }
+
+    void AddPersistentListener(Object& target, std::string method,
+                               std::optional<Value> argument = std::nullopt) {
+        persistent_.push_back(
+            Persistent{Ref<Object>(&target), std::move(method), std::move(argument)});
+    }
+    std::size_t persistentCount() const { return persistent_.size(); }
+    std::size_t listenerCount() const { return runtime_.Count(); }
+
+    void Invoke(Args... args) {
+        // A copy: a listener may bind or remove others.
+        const std::vector<Persistent> bound = persistent_;
+        for (const Persistent& p : bound)
+            CallBound(p, ValueList{detail::ToValue(args)...});
+        runtime_.Invoke(args...);
+    }
+
+  private:
+    struct Persistent {
+        Ref<Object> target;
+        std::string method;
+        std::optional<Value> argument;
+    };
+
+    static bool InvokeOn(Object& target, const std::string& method, const ValueList& args) {
+        if (Reflection::Invoke(target, method, args)) return true;
+        // Bound to an object: the first of its components that has the method.
+        if (auto* go = dynamic_cast<GameObject*>(&target))
+            for (const auto& c : go->components())
+                if (Reflection::Invoke(*c, method, args)) return true;
+        return false;
+    }
+
+    static void CallBound(const Persistent& p, ValueList eventArgs) {
+        Object* target = p.target.get();
+        if (!target) {
+            Log::Warningf("UI event: the target of '{}' is gone", p.method);
+            return;
+        }
+        const ValueList args = p.argument ? ValueList{*p.argument} : std::move(eventArgs);
+        try {
+            if (!InvokeOn(*target, p.method, args) &&
+                !(args.size() == 1 && !p.argument && InvokeOn(*target, p.method, {})))
+                Log::Warningf("UI event: {} has no method '{}' taking {} argument(s)",
+                              target->TypeName(), p.method, args.size());
+        } catch (const std::exception& e) {
+            Log::Errorf("UI event: {}.{}: {}", target->TypeName(), p.method, e.what());
+        }
+    }
+
+    std::vector<Persistent> persistent_;
+    Event<Args...> runtime_;
+};
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "data/StaminaCounter.h"
+#include "data/UserData.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/TestWorld.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+class UserDataTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        StaminaCounter::Reset();
+        UserData::instance.reset();
+    }
+    void TearDown() override {
+        UserData::instance.reset();
+        StaminaCounter::Reset();
+    }
+    // A launch: a new process reads the record from the store.
+    UserData& Launch() {
+        StaminaCounter::Reset();
+        UserData::Init();
+        return *UserData::instance;
+    }
+
+    engine::TestWorld world;
+};
+
+const char* const kDefaultInventory = R"({"BombShield":{"m_Id":"BombShield","m_Count":0}})";
+
+TEST_F(UserDataTest, ANewPlayerGetsTheDefaultsAndNothingIsWritten) {
+    UserData& d = Launch();
+    EXPECT_TRUE(std::regex_match(
+        d.uid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    EXPECT_EQ(d.coin, 1000);
+    EXPECT_EQ(d.gem, 50);
+    EXPECT_EQ(d.stamina, 5);
+    EXPECT_EQ(d.level, 1);
+    EXPECT_EQ(d.version, 1);
+    EXPECT_EQ(d.bestArcade + d.bestZen + d.bestClassic, 0);
+    EXPECT_EQ(d.lastSyncTime, 0);
+    EXPECT_FALSE(d.isLoggedIn);
+    EXPECT_FALSE(d.onUseBooster.has_value());
+    EXPECT_EQ(UserData::InventoryToJson(d.Inventory()), kDefaultInventory);
+    EXPECT_TRUE(world.log().Contains(
+        engine::LogLevel::Info,
+        "Load Local Data uid:" + d.uid + " coin:1000 arcade:0 zen:0 classic:0"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("uid"));
+    const std::string first = d.uid;
+    EXPECT_NE(Launch().uid, first);
+}
+
+TEST_F(UserDataTest, ARecordSurvivesSaveAndReload) {
+    UserData& d = Launch();
+    d.coin = 1234;
+    d.gem = 7;
+    d.level = 9;
+    d.bestArcade = 300;
+    d.bestZen = 200;
+    d.bestClassic = 100;
+    d.playingLevel = 4;
+    d.stamina = 3;
+    d.AddItem("Lightning", 3);
+    d.AddBoosterToUse(Booster::Lightning);
+    PlayerPrefs::SetInt("isLoggedIn", 2);
+    world.clock().Advance(10);
+    UserData::SaveData();
+    UserData::SaveData();
+    const std::string uid = d.uid;
+    const std::int64_t saved = d.lastSyncTime;
+    EXPECT_GT(saved, 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("isLoggedIn", -1), 0);
+
+    UserData& r = Launch();
+    EXPECT_EQ(r.uid, uid);
+    EXPECT_EQ(r.coin, 1234);
+    EXPECT_EQ(r.gem, 7);
+    EXPECT_EQ(r.level, 9);
+    EXPECT_EQ(r.bestArcade, 300);
+    EXPECT_EQ(r.bestZen, 200);
+    EXPECT_EQ(r.bestClassic, 100);
+    EXPECT_EQ(r.version, 3);  // two saves
+    EXPECT_EQ(r.lastSyncTime, saved);
+    EXPECT_EQ(r.stamina, 3);  // lives are kept
+    EXPECT_EQ(r.playingLevel, 0);
+    EXPECT_FALSE(r.onUseBooster.has_value());
+    EXPECT_EQ(
+        UserData::InventoryToJson(r.Inventory()),
+        R"({"BombShield":{"m_Id":"BombShield","m_Count":0},"Lightning":{"m_Id":"Lightning","m_Count":3}})");
+    EXPECT_TRUE(world.log().Contains(
+        engine::LogLevel::Info,
+        "Save Local Data uid:" + uid + " coin:1234 arcade:300 zen:200 classic:100"));
+}
+
+TEST_F(UserDataTest, ACorruptInventoryFallsBackWithoutLosingTheRest) {
+    for (const char* bad :
+         {"{bad", "[]", R"({"A":5})", R"({"A":{"m_Count":"x"}})", "", R"({"A":{"m_Id":3}})"}) {
+        PlayerPrefs::SetString("inventory", bad);
+        PlayerPrefs::SetInt("coin", 77);
+        PlayerPrefs::SetInt("level", 6);
+        world.log().Clear();
+        UserData& d = Launch();
+        EXPECT_EQ(d.coin, 77) << bad;
+        EXPECT_EQ(d.level, 6) << bad;
+        EXPECT_EQ(UserData::InventoryToJson(d.Inventory()), kDefaultInventory) << bad;
+        EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "inventory unreadable")) << bad;
+    }
+    // Inner members are matched by name; missing ones take their defaults.
+    const auto read =
+        UserData::InventoryFromJson(R"({"Dog":{"m_Count":-2,"m_Id":"Dog"},"Bone":{}})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->at("Dog"), InventoryInfo("Dog", -2));
+    EXPECT_EQ(read->at("Bone"), InventoryInfo("", 0));
+    EXPECT_EQ(UserData::InventoryToJson(*read),
+              R"({"Dog":{"m_Id":"Dog","m_Count":-2},"Bone":{"m_Id":"","m_Count":0}})");
+}
+
+TEST_F(UserDataTest, CoinChangesRaiseTheEventBeforeTheyLand) {
+    UserData& d = Launch();
+    std::vector<std::tuple<int, int, int>> seen;  // old, new, coin while raised
+    d.changeCoinEvent.Add([&](int o, int n) { seen.emplace_back(o, n, d.coin); });
+    d.AddCoin(0);
+    d.AddCoin(-5);
+    EXPECT_TRUE(seen.empty());
+    d.AddCoin(50);
+    EXPECT_TRUE(d.SubCoin(1050));
+    EXPECT_EQ(d.coin, 0);
+    EXPECT_FALSE(d.SubCoin(1));
+    EXPECT_FALSE(d.SubCoin(-10));
+    EXPECT_EQ(d.coin, 0);
+    const std::vector<std::tuple<int, int, int>> expected = {{1000, 1050, 1000}, {1050, 0, 1050}};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(UserDataTest, ItemsBoostersScoresAndLives) {
+    UserData& d = Launch();
+    d.SetBoosterAmount(Booster::Lightning, 3);  // no entry: nothing made
+    EXPECT_EQ(d.Inventory().count("Lightning"), 0u);
+    d.SetBoosterAmount(Booster::BombShield, 3);
+    d.SetBoosterAmount(Booster::BombShield, 0);
+    EXPECT_EQ(d.Inventory().at("BombShield").m_Count, 3);
+    EXPECT_TRUE(d.UseItem("BombShield", 3));
+    EXPECT_FALSE(d.UseItem("BombShield", 1));
+    EXPECT_FALSE(d.UseItem("Nothing", 0));
+    EXPECT_EQ(d.Inventory().at("BombShield").m_Count, 0);
+    d.UnUseItem("BombShield");
+    d.AddItemAmount(Booster::BombShield, -1);  // would reach 0: nothing
+    d.AddItemAmount(Booster::BombShield, 2);
+    EXPECT_EQ(d.Inventory().at("BombShield").m_Count, 3);
+    EXPECT_TRUE(world.log().Contains("InventoryInfo 3"));
+
+    d.AddItem("", 4);
+    d.AddItem("Bomb", -2);
+    EXPECT_EQ(d.Inventory().at("Bomb").m_Count, -2);
+    EXPECT_FALSE(d.HaveItem("Bomb"));
+    d.AddItem("Bomb", 3);
+    EXPECT_TRUE(d.HaveItem("Bomb"));
+    EXPECT_FALSE(d.HaveItem(""));
+
+    EXPECT_FALSE(d.IsBoosterOnUse(Booster::BombShield));
+    d.RejectBooster(Booster::BombShield);
+    d.AddBoosterToUse(Booster::BombShield);
+    d.AddBoosterToUse(Booster::Lightning);
+    d.AddBoosterToUse(Booster::BombShield);
+    EXPECT_EQ(*d.onUseBooster, (std::vector<Booster>{Booster::BombShield, Booster::Lightning}));
+    d.RejectBooster(Booster::BombShield);
+    EXPECT_FALSE(d.IsBoosterOnUse(Booster::BombShield));
+    d.ResetBooster();
+    EXPECT_TRUE(d.onUseBooster->empty());
+
+    d.SetBestScore(GameMode::Zen, 10);
+    d.SetBestScore(GameMode::Zen, 10);
+    d.SetBestScore(GameMode::Zen, 5);
+    d.SetBestScore(static_cast<GameMode>(9), 99);
+    EXPECT_EQ(d.bestZen, 10);
+    EXPECT_EQ(d.bestArcade + d.bestClassic, 0);
+
+    struct Case {
+        int start;
+        int add;  // AddStamina
+        int sub;  // SubStamina(int)
+        int expected;
+    };
+    for (const Case c :
+         {Case{4, 3, 0, 5}, Case{1, 0, -2, 0}, Case{3, -1, 0, 3}, Case{2, 1, -1, 2}}) {
+        d.stamina = c.start;
+        d.AddStamina(c.add);
+        d.SubStamina(c.sub);
+        EXPECT_EQ(d.stamina, c.expected) << c.start << " " << c.add << " " << c.sub;
+    }
+    d.stamina = 0;
+    EXPECT_FALSE(d.SubStamina());
+    EXPECT_FALSE(d.HaveStamina());
+}
+
+}  // namespace

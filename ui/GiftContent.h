@@ -1,0 +1,9 @@
+#pragma once
+#include "data/Booster.h"
+
+// One gift of the gift popup.
+struct GiftContent {
+    GiftContent(Booster b, int a) : booster(b), amount(a) {}
+    Booster booster;
+    int amount;
+};
