@@ -125,7 +125,10 @@ engine::Routine TextFileUtils::ReadFileFromUrl(std::string url, UrlCallback call
         if (callback) callback(std::string(e.what()), std::nullopt);
         co_return;
     }
-    co_await engine::WaitUntil([response] { return response->has_value(); });
+    // A plain pointer: the frame keeps `response` alive across the wait, and temporaries in a
+    // co_await operand must stay trivial to destroy on this compiler.
+    const std::optional<engine::HttpResponse>* slot = response.get();
+    co_await engine::WaitUntil([slot] { return slot->has_value(); });
     const engine::HttpResponse& r = **response;
     if (!callback) co_return;
     if (!r.completed) {
