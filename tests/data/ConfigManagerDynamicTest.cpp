@@ -114,6 +114,20 @@ TEST_F(ConfigManagerDynamic, AMissingTableIsLoggedAndStaysUnloaded) {
     EXPECT_TRUE(ConfigManager::configTip && ConfigManager::tipGroups);
 }
 
+TEST_F(ConfigManagerDynamic, LoadingFromTextsMarksTheTableLoaded) {
+    std::shared_ptr<ConfigShop> shop;
+    ConfigManager::LoadDataConfigFromString(shop, {"id\titem\n1\tx\n", "more"});
+    ASSERT_TRUE(shop);
+    EXPECT_TRUE(shop->isLoaded());
+    EXPECT_TRUE(shop->isEmpty());
+    EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "Config loaded:ConfigShop"));
+    std::shared_ptr<ConfigTip> tip;
+    ConfigManager::LoadDataConfigFromString(tip, {""});
+    EXPECT_TRUE(world.log().Contains(LogLevel::Error,
+                                     "Load Config Error:ConfigTip, Content is null or empty"));
+    EXPECT_FALSE(world.log().Contains("Config loaded:ConfigTip"));
+}
+
 TEST_F(ConfigManagerDynamic, MapsFollowTheRecordsTheTablesHold) {
     // Tables that already hold records (from code) feed the maps when they are asked for.
     ConfigManager::configTip = std::make_shared<ConfigTip>();
