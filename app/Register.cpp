@@ -1,7 +1,11 @@
 #include "app/Register.h"
 
+#include "app/ZQLoadingManager.h"
+
 namespace tavimor {
 
-void RegisterApp() {}
+void RegisterApp() {
+    ZQLoadingManager::Register();
+}
 
 }  // namespace tavimor

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+
 namespace Extensions {
 
 using engine::Quaternion;
@@ -55,6 +58,17 @@ std::vector<engine::GameObject*> TransformExtensions::GetObjectListInRange(
     for (Transform* t : objects)
         if (t && Vector2::Distance(from, t->position()) <= range) out.push_back(&t->gameObject());
     return out;
+}
+
+engine::Vector2 TransformExtensions::WorldToCanvasPosition(const engine::RectTransform& canvas,
+                                                           const engine::Camera& camera,
+                                                           const Vector3& position) {
+    const Vector3 viewport = camera.WorldToViewportPoint(position);
+    engine::Log::Warning(
+        engine::Text::Format("({0:F1}, {1:F1}, {2:F1})", viewport.x, viewport.y, viewport.z));
+    const engine::Rect r = canvas.rect();
+    const Vector2 pivot = canvas.pivot();
+    return {viewport.x * r.width - r.width * pivot.x, viewport.y * r.height - r.height * pivot.y};
 }
 
 std::vector<Transform*> TransformExtensions::GetChilds(Transform& transform,

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Extensions {
 
@@ -31,6 +33,11 @@ class TransformExtensions {
     static std::vector<engine::GameObject*> GetObjectListInRange(
         const engine::Transform& transform, const std::vector<engine::Transform*>& objects,
         float range);
+    // The world position as an anchored position on the canvas, measured from the canvas's
+    // pivot, through the camera's viewport. Logs the viewport point as a warning.
+    static engine::Vector2 WorldToCanvasPosition(const engine::RectTransform& canvas,
+                                                 const engine::Camera& camera,
+                                                 const engine::Vector3& position);
     // Every transform of the subtree (itself and inactive ones included) with that exact name,
     // in hierarchy order.
     static std::vector<engine::Transform*> GetChilds(engine::Transform& transform,

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
+#include "engine/tween/ValueTween.h"
 
 namespace {
 
@@ -211,32 +212,31 @@ unsigned Utils::CalcLevelByExp(unsigned exp) {
 }
 
 unsigned Utils::CalcExpByLevel(unsigned level) {
-    // Unsigned on purpose: level 0 wraps, as the original arithmetic did.
+    // Unsigned arithmetic: level 0 wraps round and gives 10.
     const unsigned below = level - 1u;
     return below * below * 10u;
 }
 
 namespace {
-// ADAPTER: the value tween engine (engine/tween) is not on this branch yet; this is the one
-// call to swap for it. Until then the update method gets the end value and the completion
-// method runs, so a fade still ends where it should.
-void StartValueTween(engine::GameObject& source, const engine::Value& to,
+// No ease, loop or time-scale key: the value tween's defaults (ease-out expo, scaled time).
+void StartValueTween(engine::GameObject& source, const engine::TweenArg& from,
+                     const engine::TweenArg& to, float delay, float time,
                      const std::string& onUpdate, const std::string& onComplete) {
-    source.SendMessage(onUpdate, {to});
-    if (!onComplete.empty()) source.SendMessage(onComplete);
+    engine::TweenArgs args;
+    args.Set("from", from).Set("to", to).Set("delay", delay).Set("time", time);
+    args.Set("onupdatetarget", source).Set("onupdate", onUpdate);
+    if (!onComplete.empty()) args.Set("oncomplete", onComplete);
+    engine::ValueTween::ValueTo(source, args);
 }
 }  // namespace
 
 void Utils::DoTweenValue(engine::GameObject& source, float from, float to, float delay, float time,
                          const std::string& onUpdate, const std::string& onComplete) {
-    (void)from, (void)delay, (void)time;
-    StartValueTween(source, engine::Value(to), onUpdate, onComplete);
+    StartValueTween(source, from, to, delay, time, onUpdate, onComplete);
 }
 
 void Utils::DoTweenValue(engine::GameObject& source, const engine::Vector3& from,
                          const engine::Vector3& to, float delay, float time,
                          const std::string& onUpdate, const std::string& onComplete) {
-    (void)from, (void)delay, (void)time;
-    StartValueTween(source, engine::Value(engine::ValueList{to.x, to.y, to.z}), onUpdate,
-                    onComplete);
+    StartValueTween(source, from, to, delay, time, onUpdate, onComplete);
 }

@@ -1,6 +1,8 @@
 #include "app/ZQLoadingManager.h"
 
+#include "app/Utils.h"
 #include "app/ZQSceneManager.h"
+#include "engine/core/Reflection.h"
 #include "data/UserData.h"
 #include "engine/core/World.h"
 #include "ui/GiftContent.h"
@@ -14,10 +16,24 @@ void ZQLoadingManager::Begin() {
     engine::Log::Info(">>> Load scene action: " + loadScene);
     checkEnd = false;
     if (loadScene.empty()) return;
+    if (progressPanel) {
+        // The title scene keeps the panel as it is and gets no sliding bar.
+        if (loadScene != "Scene_Login") {
+            progressPanel->gameObject().SetActive(false);
+            if (progress2) {
+                progress2->SetActive(true);
+                if (auto* bar = progress2->GetComponent<UILoading>()) bar->StartEffect();
+            }
+        }
+        progressPanel->SetObject(this);
+        Utils::DoTweenValue(gameObject(), 0.0f, 1.0f, 0.0f, 0.25f, "UpdateTweenAlpha", "");
+    }
     StartRoutine(WaitBegin());
 }
 
 void ZQLoadingManager::End() {
+    Utils::DoTweenValue(gameObject(), 1.0f, 0.0f, 0.0f, 0.25f, "UpdateTweenAlpha",
+                        "FinishTweenAlpha");
     // No player record yet on the boot load onto the title scene.
     if (UserData::instance) StartRoutine(ShowGiftUI(UserData::instance->level));
     checkEnd = true;
@@ -44,10 +60,25 @@ void ZQLoadingManager::_LoadToScene() {
 }
 
 void ZQLoadingManager::UpdateTweenAlpha(float alpha) {
-    alpha_ = alpha;
+    if (loading1) loading1->alpha = alpha;
 }
 
-void ZQLoadingManager::FinishTweenAlpha() {}
+void ZQLoadingManager::FinishTweenAlpha() {
+    if (!progressPanel) return;
+    progressPanel->SetObject(nullptr);
+    progressPanel->gameObject().SetActive(false);
+    if (progress2) {
+        progress2->SetActive(false);
+        if (auto* bar = progress2->GetComponent<UILoading>()) bar->Pause();
+    }
+}
+
+void ZQLoadingManager::Register() {
+    engine::Reflect<ZQLoadingManager>("ZQLoadingManager")
+        .Base<engine::Behaviour>()
+        .Method("UpdateTweenAlpha", &ZQLoadingManager::UpdateTweenAlpha)
+        .Method("FinishTweenAlpha", &ZQLoadingManager::FinishTweenAlpha);
+}
 
 engine::Routine ZQLoadingManager::WaitBegin() {
     co_await engine::WaitForSeconds(1.0);

@@ -8,7 +8,10 @@
 #include "app/ManualSingletonMono.h"
 #include "app/TransitionActionDelegate.h"
 #include "engine/core/Event.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/time/Routine.h"
+
+class UIProgressPanelController;
 
 class ZQLoadingManager : public ManualSingletonMono<ZQLoadingManager>,
                          public TransitionActionDelegate,
@@ -17,6 +20,12 @@ class ZQLoadingManager : public ManualSingletonMono<ZQLoadingManager>,
     std::string loadScene;
     bool endLoading = false;
     bool checkEnd = false;
+    // Set in the scene: the panel with its captions, the sliding bar's object, and the
+    // canvas group whose alpha is the fade. Each visual step is skipped when its piece is
+    // missing.
+    engine::Ref<UIProgressPanelController> progressPanel;
+    engine::Ref<engine::GameObject> progress2;
+    engine::Ref<engine::CanvasGroup> loading1;
     // Raised by nothing; the pause and quit dialogs subscribe to it.
     engine::Event<> showMoreLive;
 
@@ -33,9 +42,5 @@ class ZQLoadingManager : public ManualSingletonMono<ZQLoadingManager>,
     engine::Routine ShowGiftUI(int level);
     engine::Routine WaitBegin();
 
-    // The alpha of the overlay, for tests and the canvas group.
-    float alpha() const { return alpha_; }
-
-  private:
-    float alpha_ = 0.0f;
+    static void Register();
 };

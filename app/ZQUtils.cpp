@@ -3,13 +3,25 @@
 #include <exception>
 #include <vector>
 
+#include "app/BadWordExtension.h"
 #include "app/Utils.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 
 void ZQUtils::ResetLocal(engine::Transform& t, bool position) {
     // Scale, then rotation, then position, in that order.
     t.SetLocalScale(engine::Vector3::one());
     t.SetLocalRotation(engine::Quaternion::identity());
     if (position) t.SetLocalPosition(engine::Vector3::zero());
+}
+
+void ZQUtils::PlaceAtAnchor(engine::Transform& t) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&t)) {
+        rect->SetAnchoredPosition(engine::Vector2::zero());
+        return;
+    }
+    engine::Log::Warning("InstantiateUI: " + t.gameObject().name() + " has no rectangle transform");
+    t.SetLocalPosition(engine::Vector3::zero());
 }
 
 void ZQUtils::ClearAllChild(engine::Transform& t) {
@@ -51,6 +63,20 @@ std::string ZQUtils::GetFullPath(const engine::Transform* t) {
 
 void ZQUtils::SetLayerRecursively(engine::GameObject* obj, int layer) {
     if (obj) Utils::SetLayerRecursively(*obj, layer);
+}
+
+void ZQUtils::SetSpriteLayerRecursively(engine::GameObject* obj, int layer) {
+    if (!obj) return;
+    obj->ForEachInHierarchy([layer](engine::GameObject& go) {
+        if (go.GetComponent<engine::Renderer>()) go.SetLayer(layer);
+    });
+}
+
+engine::Routine ZQUtils::DoFilterBadWords(std::string input,
+                                          std::function<void(const std::string&)> callback) {
+    const std::string filtered = BadWordExtension::FilterBadwords(input);
+    if (callback) callback(filtered);
+    co_await engine::NextFrame();
 }
 
 engine::GameObject* ZQUtils::LoadPrefab(std::string_view path) {

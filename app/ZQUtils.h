@@ -1,5 +1,6 @@
 #pragma once
 // Generic instancing helpers and small scene-hierarchy utilities beside Utils.
+#include <functional>
 #include <optional>
 #include <stack>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
+#include "engine/time/Routine.h"
 
 class ZQUtils {
   public:
@@ -38,6 +40,14 @@ class ZQUtils {
     static T* CreateUIItem(engine::GameObject* prefab, engine::Transform* parent) {
         return CreateUIItem<T>(engine::Ref<engine::GameObject>(prefab), parent);
     }
+    // As InstantiateObject, but the copy's anchored position is set to (0, 0) in place of its
+    // local position (a copy without a rectangle transform gets local position zero, logged).
+    template <typename T>
+    static T* InstantiateUI(const engine::Ref<T>& prefab, engine::Transform* parent);
+    template <typename T>
+    static T* InstantiateUI(T* prefab, engine::Transform* parent) {
+        return InstantiateUI(engine::Ref<T>(prefab), parent);
+    }
     template <typename T>
     static T* FindCompChildByName(std::string_view name, const engine::Transform& parent);
     // A copy with the same elements in the same order (the top stays on top).
@@ -60,6 +70,8 @@ class ZQUtils {
     // "/Root/Child"; "" for none.
     static std::string GetFullPath(const engine::Transform* t);
     static void SetLayerRecursively(engine::GameObject* obj, int layer);
+    // Only the objects of the hierarchy (inactive ones included) that carry a renderer.
+    static void SetSpriteLayerRecursively(engine::GameObject* obj, int layer);
 
     // Like Utils, but a missing template is an error here.
     static engine::GameObject* LoadPrefab(std::string_view path);
@@ -148,8 +160,14 @@ class ZQUtils {
         Assert(!(a == b), label, context);
     }
 
+    // Routines, started on a host: host.StartRoutine(ZQUtils::DoFilterBadWords(text, done)).
+    // Hands the filtered text to the callback (when there is one), then waits a frame.
+    static engine::Routine DoFilterBadWords(std::string input,
+                                            std::function<void(const std::string&)> callback);
+
   private:
     static void ResetLocal(engine::Transform& t, bool position);
+    static void PlaceAtAnchor(engine::Transform& t);
     static engine::RandomGenerator& rand();
 };
 
@@ -161,6 +179,18 @@ T* ZQUtils::InstantiateObject(const engine::Ref<T>& prefab, engine::Transform* p
     if (!copy) return nullptr;
     copy->transform().SetParent(parent, true);
     ResetLocal(copy->transform(), true);
+    return copy;
+}
+
+template <typename T>
+T* ZQUtils::InstantiateUI(const engine::Ref<T>& prefab, engine::Transform* parent) {
+    const T* source = prefab.get();
+    if (!source) return nullptr;
+    T* copy = engine::Instantiate(*source);
+    if (!copy) return nullptr;
+    copy->transform().SetParent(parent, true);
+    ResetLocal(copy->transform(), false);
+    PlaceAtAnchor(copy->transform());
     return copy;
 }
 

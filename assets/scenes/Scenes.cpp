@@ -12,6 +12,11 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "play/GamePlayManager.h"
 #include "ui/LoadingWidgets.h"
 #include "ui/UIPopupManager.h"
@@ -28,12 +33,42 @@ void AudioManagerObject() {
     go.AddComponent<engine::AudioListener>();
 }
 
+GameObject& UiChild(const char* name, engine::Transform& parent) {
+    auto& go = parent.gameObject().world().CreateGameObject(name, &parent);
+    go.AddComponent<engine::RectTransform>().StretchToParent();
+    return go;
+}
+
+// The overlay drawn above every scene: a dark veil whose alpha is the fade, the progress
+// panel with its caption, and the sliding bar.
+void LoadingOverlay(GameObject& manager, ZQLoadingManager& overlay) {
+    auto& canvasObject = UiChild("LoadingCanvas", manager.transform());
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = 1000;
+    auto& group = canvasObject.AddComponent<engine::CanvasGroup>();
+    group.alpha = 0.0f;
+    group.blocksRaycasts = false;
+    UiChild("Veil", canvasObject.transform()).AddComponent<engine::Image>().color =
+        engine::Color(0.05f, 0.05f, 0.1f, 1);
+    auto& panel = UiChild("ProgressPanel", canvasObject.transform());
+    auto& caption = UiChild("Caption", panel.transform()).AddComponent<engine::Text>();
+    caption.text = "Loading...";
+    caption.fontSize = 28;
+    auto& bar = UiChild("Progress2", canvasObject.transform());
+    bar.AddComponent<UILoading>();
+    bar.SetActive(false);
+    overlay.progressPanel =
+        engine::Ref<UIProgressPanelController>(&panel.AddComponent<UIProgressPanelController>());
+    overlay.progress2 = engine::Ref<GameObject>(&bar);
+    overlay.loading1 = engine::Ref<engine::CanvasGroup>(&group);
+}
+
 // The persistent object that carries the scene flow; GlobalData keeps one across scenes.
 void SceneManagerObject() {
     auto& go = GameObject::Create("SceneManager");
     go.AddComponent<GlobalData>();
     go.AddComponent<ZQSceneManager>();
-    go.AddComponent<ZQLoadingManager>();
+    LoadingOverlay(go, go.AddComponent<ZQLoadingManager>());
     AudioManagerObject();
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/gui/GUILayout.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -374,8 +375,10 @@ void World::Step() {
     ForEachService([](WorldService& s) { s.OnAnimate(); });
     ForEachBehaviour([](Behaviour& b) { SafeCall(b, "LateUpdate", [&] { b.LateUpdate(); }); });
     ForEachService([](WorldService& s) { s.OnRender(); });
-    if (guiEnabled)
+    if (guiEnabled) {
+        GUILayout::BeginFrame();
         ForEachBehaviour([](Behaviour& b) { SafeCall(b, "OnGUI", [&] { b.OnGUI(); }); });
+    }
     routines_.Tick(RoutinePhase::EndOfFrame);
     ProcessDestroys();
     ForEachService([](WorldService& s) { s.OnFrameEnd(); });

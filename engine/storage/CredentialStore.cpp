@@ -1,5 +1,9 @@
 #include "engine/storage/CredentialStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <map>
@@ -16,6 +20,7 @@ namespace {
 struct CredentialState {
     std::mutex mutex;
     std::optional<std::map<std::string, std::string, std::less<>>> values;
+    std::filesystem::path file;  // where the values came from
 };
 
 CredentialState& State() {
@@ -52,7 +57,47 @@ bool ReadFile(const std::filesystem::path& file,
     return true;
 }
 
+void EnsureLoaded(CredentialState& s) {
+    if (s.values) return;
+    s.file = CredentialStore::DefaultFile();
+    ReadFile(s.file, s.values.emplace());
+}
+
+// Temporary file created with mode 0600 beside the target, flushed, then renamed over it.
+bool WritePrivate(const std::filesystem::path& file, const std::string& text) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    const std::filesystem::path temp = file.string() + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, 0600) == 0;  // an older temporary may have other bits
+    for (std::size_t done = 0; ok && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = ::rename(temp.c_str(), file.c_str()) == 0;
+    if (!ok) std::filesystem::remove(temp, ec);
+    return ok;
+}
+
 }  // namespace
+
+bool CredentialStore::Set(std::string_view name, std::string_view value) {
+    CredentialState& s = State();
+    std::lock_guard lock(s.mutex);
+    EnsureLoaded(s);
+    (*s.values)[std::string(name)] = std::string(value);
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const auto& [key, text] : *s.values)
+        json[key] = text;
+    if (WritePrivate(s.file, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)))
+        return true;
+    Log::Warningf("Credentials file {} could not be saved", s.file.string());
+    return false;
+}
 
 std::filesystem::path CredentialStore::DefaultFile() {
     return Paths::PersistentDataPath() / "credentials.json";
@@ -73,6 +118,7 @@ bool CredentialStore::Load(const std::filesystem::path& file) {
     CredentialState& s = State();
     std::lock_guard lock(s.mutex);
     s.values = std::move(values);
+    s.file = file;
     return ok;
 }
 
@@ -80,6 +126,7 @@ void CredentialStore::Reset() {
     CredentialState& s = State();
     std::lock_guard lock(s.mutex);
     s.values.reset();
+    s.file.clear();
 }
 
 std::optional<std::string> CredentialStore::Get(std::string_view name) {
@@ -87,7 +134,7 @@ std::optional<std::string> CredentialStore::Get(std::string_view name) {
         return std::string(env);
     CredentialState& s = State();
     std::lock_guard lock(s.mutex);
-    if (!s.values) ReadFile(DefaultFile(), s.values.emplace());
+    EnsureLoaded(s);
     const auto it = s.values->find(name);
     if (it == s.values->end()) return std::nullopt;
     return it->second;

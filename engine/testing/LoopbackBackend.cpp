@@ -87,6 +87,7 @@ LoopbackBackend::LoopbackBackend(std::chrono::milliseconds lifetime)
         LoopbackRequest r;
         r.method = req.method;
         r.path = req.path;
+        r.target = req.target;
         r.body = req.body;
         for (const auto& [k, v] : req.headers)
             r.headers.emplace_back(k, v);

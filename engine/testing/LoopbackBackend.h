@@ -22,6 +22,8 @@ namespace engine {
 struct LoopbackRequest {
     std::string method;
     std::string path;
+    // The request target as sent: the path with its query string, still percent-encoded.
+    std::string target;
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     std::chrono::steady_clock::time_point arrivedAt;

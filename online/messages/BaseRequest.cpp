@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/services/DeviceInfo.h"
 #include "online/transport/RecordJson.h"
 
 namespace {
@@ -30,6 +31,8 @@ void BaseRequest::SetDeviceIdentifier(std::string id) {
 std::string BaseRequest::DeviceIdentifier() {
     DeviceId& d = Device();
     std::lock_guard lock(d.mutex);
+    // Requests carry the platform's identifier as it gives it.
+    if (d.value.empty()) d.value = engine::DeviceInfo::DeviceUniqueIdentifier().value_or("");
     if (d.value.empty() && !d.warned) {
         d.warned = true;
         engine::Log::Warning("backend requests: no device identifier set");

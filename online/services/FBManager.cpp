@@ -1,6 +1,7 @@
 #include "online/services/FBManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/ScreenCapture.h"
 
 void FBManager::GetNotInGameFriends(const FriendsCallback& callback) {
     if (callback) callback(nullptr);
@@ -21,9 +22,13 @@ engine::Routine FBManager::WaitThenShare(std::string message, float time) {
 
 engine::Routine FBManager::Share(std::string message) {
     co_await engine::WaitForEndOfFrame();
-    // The screenshot field joins the form once the renderer offers a capture; the form is
-    // never posted either way.
+    // The form is never posted. Without a window (headless) there is no screenshot to add.
     engine::WebForm form;
+    if (const auto image = engine::ScreenCapture::Capture(gameObject().world())) {
+        const auto png = image->EncodeToPNG();
+        form.AddBinaryData("image", std::string(png.begin(), png.end()), "InteractiveConsole.png",
+                           "image/png");
+    }
     form.AddField("message", message);
     lastShareForm_ = std::move(form);
     engine::Log::Error(message);

@@ -3,6 +3,7 @@
 #include "app/ZQLoadingManager.h"
 #include "data/UserData.h"
 #include "ui/GiftContent.h"
+#include "ui/LoadingWidgets.h"
 #include "ui/UIPopupManager.h"
 #include "app/ZQSceneManager.h"
 #include "cmd/GameRegistration.h"
@@ -69,6 +70,38 @@ TEST_F(SceneFlowTest, DelayThenOverlayThenLoadOneSecondLater) {
     const double toScene = TimeUntil([&] { return Active() == "Scene_MainMenu"; });
     EXPECT_NEAR(toScene, 1.0, 0.05);
     EXPECT_TRUE(tw.StepUntil([&] { return Manager()->IsDone; }, 10, kDt));
+}
+
+TEST_F(SceneFlowTest, OverlayFadesInWithTheWaitAndOutOnArrival) {
+    auto overlay = ZQLoadingManager::Instance();
+    ASSERT_TRUE(overlay->loading1 && overlay->progressPanel && overlay->progress2);
+    Manager()->LoadSceneWithLoading("Scene_MainMenu", engine::Value(), 0.0f);
+    tw.Step(2, kDt);  // the request waits a frame, then the overlay begins
+    EXPECT_FALSE(overlay->progressPanel->gameObject().activeSelf());
+    EXPECT_TRUE(overlay->progress2->activeSelf());
+    EXPECT_TRUE(overlay->progress2->GetComponent<UILoading>()->running());
+    tw.StepSeconds(0.26, kDt);
+    EXPECT_NEAR(overlay->loading1->alpha, 1.0f, 1e-3f);
+    EXPECT_EQ(Active(), "Scene_Login");  // the load starts one second after the fade-in began
+    ASSERT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 200, kDt));
+    tw.Step(3, kDt);
+    EXPECT_GT(overlay->loading1->alpha, 0.0f);
+    tw.StepSeconds(0.3, kDt);
+    EXPECT_NEAR(overlay->loading1->alpha, 0.0f, 1e-3f);
+    EXPECT_FALSE(overlay->progress2->activeSelf());
+    EXPECT_FALSE(overlay->progress2->GetComponent<UILoading>()->running());
+}
+
+TEST_F(SceneFlowTest, BootLeavesThePanelAsTheSceneSetIt) {
+    auto overlay = ZQLoadingManager::Instance();
+    overlay->progressPanel->gameObject().SetActive(true);
+    overlay->loadScene = "Scene_Login";
+    overlay->Begin();
+    tw.Step(2, kDt);
+    EXPECT_TRUE(overlay->progressPanel->gameObject().activeSelf());
+    EXPECT_FALSE(overlay->progress2->activeSelf());
+    EXPECT_TRUE(tw.StepUntil([&] { return overlay->checkEnd; }, 300,
+                             kDt));  // no player record: no gift check
 }
 
 TEST_F(SceneFlowTest, PlaySceneGetsItsLevelAndStartsASecondAfterSetUp) {

@@ -64,3 +64,23 @@ TEST(TransformExtensions, NearestRangeAndNamedDescendants) {
     EXPECT_EQ(TransformExtensions::GetChilds(root.transform(), "Hit"),
               (std::vector<Transform*>{&root.transform(), &deep.transform()}));
 }
+
+TEST(TransformExtensions, WorldToCanvasMeasuresFromThePivot) {
+    engine::TestWorld tw;
+    GameObject& camObject = GameObject::Create("Main Camera");
+    camObject.SetTag("MainCamera");
+    camObject.transform().SetPosition({0, 0, -10});
+    engine::Camera& camera = camObject.AddComponent<engine::Camera>();
+    GameObject& canvasObject = GameObject::Create("Canvas");
+    auto& canvas = canvasObject.AddComponent<engine::RectTransform>();
+    canvas.SetSizeDelta({800, 600});
+
+    EXPECT_EQ(TransformExtensions::WorldToCanvasPosition(canvas, camera, {0, 0, 0}), Vector2(0, 0));
+    EXPECT_EQ(tw.log().Messages(engine::LogLevel::Warning),
+              (std::vector<std::string>{"(0.5, 0.5, 10.0)"}));
+
+    canvas.SetPivot({0, 0});
+    const Vector3 corner = camera.ViewportToWorldPoint({1, 1, 10});
+    EXPECT_EQ(TransformExtensions::WorldToCanvasPosition(canvas, camera, corner),
+              Vector2(800, 600));
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/TestWorld.h"
@@ -199,4 +200,41 @@ TEST(UtilsTimeTexts, LocalDateToUnixTime) {
         std::chrono::system_clock::time_point(std::chrono::seconds(1720000000));  // a summer date
     EXPECT_DOUBLE_EQ(Utils::ConvertToTimestamp(engine::DateTime::FromTimePoint(t, true)),
                      1720000000.0);
+}
+
+namespace {
+class Fader : public engine::Behaviour {
+  public:
+    float alpha = -1;
+    int updates = 0, finished = 0;
+    void UpdateTweenAlpha(float a) {
+        alpha = a;
+        ++updates;
+    }
+    void FinishTweenAlpha() { ++finished; }
+};
+}  // namespace
+
+TEST_F(UtilsScene, ValueTweenCallsTheNamedMethods) {
+    engine::Reflect<Fader>("Fader")
+        .Base<engine::Behaviour>()
+        .Method("UpdateTweenAlpha", &Fader::UpdateTweenAlpha)
+        .Method("FinishTweenAlpha", &Fader::FinishTweenAlpha);
+    GameObject& overlay = GameObject::Create("Overlay");
+    Fader& fader = overlay.AddComponent<Fader>();
+
+    Utils::DoTweenValue(overlay, 0.0f, 1.0f, 0.0f, 0.25f, "UpdateTweenAlpha", "FinishTweenAlpha");
+    tw.StepSeconds(0.1);
+    EXPECT_GT(fader.alpha, 0.0f);
+    EXPECT_LT(fader.alpha, 1.0f);
+    EXPECT_EQ(fader.finished, 0);
+    tw.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(fader.alpha, 1.0f);
+    EXPECT_EQ(fader.finished, 1);
+
+    // No completion name: nothing is called at the end.
+    Utils::DoTweenValue(overlay, 1.0f, 0.0f, 0.0f, 0.25f, "UpdateTweenAlpha", "");
+    tw.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(fader.alpha, 0.0f);
+    EXPECT_EQ(fader.finished, 1);
 }

@@ -114,3 +114,19 @@ TEST(ZQUtilsFormat, AssertLines) {
               "<b><color=#0080ff>[ASSERT]</color></b> <i><color=#ffff00>sum</color></i>: "
               "<b><color=#ff5655>FAILED</color></b>");
 }
+
+TEST(ZQUtilsFormat, IdsAndDigest) {
+    const std::string shortId = ZQUtils::CreatShortUID();
+    EXPECT_EQ(shortId.size(), 22u);
+    EXPECT_EQ(shortId.find_first_not_of(
+                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+              std::string::npos);
+    const std::string longId = ZQUtils::CreatLongUID();
+    ASSERT_EQ(longId.size(), 36u);
+    for (const std::size_t dash : {8u, 13u, 18u, 23u})
+        EXPECT_EQ(longId[dash], '-');
+    EXPECT_EQ(longId[14], '4');  // a random (version 4) id
+    EXPECT_NE(ZQUtils::CreatLongUID(), longId);
+    EXPECT_EQ(ZQUtils::MD5Sum("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(ZQUtils::MD5Sum(""), "d41d8cd98f00b204e9800998ecf8427e");
+}

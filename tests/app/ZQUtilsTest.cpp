@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/BadWordExtension.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/TestWorld.h"
 
@@ -131,4 +134,54 @@ TEST(ZQUtilsValues, PivotComesBackFromTheBounds) {
     const engine::Vector2 p = ZQUtils::GetPivot(sprite);
     EXPECT_FLOAT_EQ(p.x, 0.25f);
     EXPECT_FLOAT_EQ(p.y, 1.0f);
+}
+
+TEST_F(ZQUtilsScene, SpriteLayerOnlyForRenderers) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& art = ZQUtils::AddChild(root, "Art");
+    GameObject& plain = ZQUtils::AddChild(art, "Plain");
+    art.AddComponent<engine::SpriteRenderer>();
+    art.SetActive(false);
+    ZQUtils::SetSpriteLayerRecursively(&root, 9);
+    EXPECT_EQ(art.layer(), 9);  // inactive, but it draws
+    EXPECT_EQ(root.layer(), 0);
+    EXPECT_EQ(plain.layer(), 0);
+    ZQUtils::SetSpriteLayerRecursively(nullptr, 9);
+}
+
+TEST_F(ZQUtilsScene, FilterRoutineHandsOverTheTextThenWaitsAFrame) {
+    // The filter's word list is process-wide and belongs to its own tests: here it passes the
+    // text through as the filter gives it.
+    Label& host = GameObject::Create("Host").AddComponent<Label>();
+    std::string got;
+    const engine::RoutineHandle h = host.StartRoutine(
+        ZQUtils::DoFilterBadWords("so bad", [&](const std::string& t) { got = t; }));
+    EXPECT_EQ(got, BadWordExtension::FilterBadwords("so bad"));
+    EXPECT_TRUE(h.IsRunning());
+    tw.Step();
+    EXPECT_FALSE(h.IsRunning());
+    host.StartRoutine(ZQUtils::DoFilterBadWords("fine", nullptr));  // no callback: nothing to call
+}
+
+TEST_F(ZQUtilsScene, InstantiateUIResetsTheAnchoredPosition) {
+    engine::Resources::RegisterTemplate("Test/ZQUtils/Item", [](GameObject& root) {
+        auto& rect = root.AddComponent<engine::RectTransform>();
+        rect.SetAnchoredPosition({30, 40});
+        rect.SetLocalScale({3, 3, 3});
+        root.AddComponent<Label>();
+    });
+    GameObject& panel = GameObject::Create("Panel");
+    panel.AddComponent<engine::RectTransform>().SetSizeDelta({200, 100});
+    Label* item = ZQUtils::InstantiateUI(engine::Resources::Load<Label>("Test/ZQUtils/Item"),
+                                         &panel.transform());
+    ASSERT_NE(item, nullptr);
+    auto* rect = dynamic_cast<engine::RectTransform*>(&item->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->anchoredPosition(), engine::Vector2(0, 0));
+    EXPECT_EQ(rect->localScale(), Vector3::one());
+
+    Machine* plain = ZQUtils::InstantiateUI(Prefab(), &panel.transform());  // no rectangle: logged
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->transform().localPosition(), Vector3::zero());
+    EXPECT_EQ(tw.log().Count(engine::LogLevel::Warning, "has no rectangle transform"), 1);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -77,6 +79,23 @@ TEST_F(CredentialStoreTest, NoSettingsFileMeansNoSecretsAndNoComplaint) {
     LogCapture log;
     EXPECT_FALSE(CredentialStore::Get("EncryptKey"));
     EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(CredentialStoreTest, SetSavesTheFileForTheUserOnlyAndKeepsOtherSecrets) {
+    WriteSettings(R"({"EncryptKey": "file-key-16chars"})");
+    ::chmod(CredentialStore::DefaultFile().c_str(), 0644);
+    ASSERT_TRUE(CredentialStore::Set("ApiToken", "t-1"));
+    EXPECT_EQ(CredentialStore::Get("ApiToken"), "t-1");
+
+    struct stat st {};
+    ASSERT_EQ(::stat(CredentialStore::DefaultFile().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    CredentialStore::Reset();  // read back from the file
+    EXPECT_EQ(CredentialStore::Get("ApiToken"), "t-1");
+    EXPECT_EQ(CredentialStore::Get("EncryptKey"), "file-key-16chars");
+    ASSERT_TRUE(CredentialStore::Set("ApiToken", ""));
+    CredentialStore::Reset();
+    EXPECT_EQ(CredentialStore::Get("ApiToken"), "");
 }
 
 }  // namespace
