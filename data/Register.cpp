@@ -5,6 +5,7 @@
 #include "data/ConfigEffect.h"
 #include "data/ConfigEffectPattern.h"
 #include "data/ConfigLevel.h"
+#include "data/ConfigManager.h"
 #include "data/ConfigMachine.h"
 #include "data/ConfigPattern.h"
 #include "data/ConfigString.h"
@@ -23,6 +24,7 @@ void RegisterData() {
     ConfigBoosterItem::Register();
     ConfigStringItem::Register();
     ConfigTutorialRecord::Register();
+    ConfigManager::RegisterRecords();
 }
 
 }  // namespace tavimor

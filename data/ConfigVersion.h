@@ -1,0 +1,25 @@
+#pragma once
+// Data versions per table name; nothing loads it.
+#include <string>
+
+#include "data/GConfigDataTable.h"
+
+class ConfigVersionRecord {
+  public:
+    std::string name;
+    int version = 0;
+
+    static void Register();
+};
+
+class ConfigVersion : public GFramework::GConfigDataTable<ConfigVersionRecord> {
+  public:
+    ConfigVersion() : GConfigDataTable("ConfigVersion") {}
+    Record GetItemByID(const std::string& name) const {
+        return FindRecordByIndex<std::string>("name", name);
+    }
+    const RecordList& GetAll() const { return records(); }
+
+  protected:
+    void OnDataLoaded() override { RebuildIndexField<std::string>("name"); }
+};
