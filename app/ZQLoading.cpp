@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameSettingManager.h"
+#include "data/ResourceManager.h"
 #include "engine/scene/SceneManager.h"
 #include "play/GamePlayManager.h"
 
@@ -60,6 +61,7 @@ void ZQ_Loading_ToAchievement::LoadingStep_2() {
 
 void ZQLoading_SplashToMM::LoadingStep_0() {
     GameSettingManager::Instance().Init();
+    ResourceManager::Instance().LoadPrefabs();
 }
 
 void ZQLoading_MMToSingle::FinishProcess() {

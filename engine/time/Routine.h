@@ -12,6 +12,10 @@
 //       co_await Other();                    // a nested routine, run inline to its end
 //       co_await handle;                     // another running routine, to its end
 //   }
+//
+// g++ 12 destroys the temporaries of a co_await operand twice. A predicate that captures
+// something with a destructor (a shared_ptr, a string) must be made into a named wait
+// first: `auto ready = WaitUntil([p] { ... }); co_await ready;`.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
