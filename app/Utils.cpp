@@ -93,7 +93,8 @@ std::shared_ptr<const engine::Sprite> Utils::LoadSprite(std::string_view path) {
     return engine::SpriteLibrary::Has(path) ? engine::SpriteLibrary::Get(path) : nullptr;
 }
 
-std::optional<engine::CapturedImage> Utils::LoadTexture(std::string_view path) {
+std::optional<engine::CapturedImage> Utils::LoadTexture(std::string_view path,
+                                                        engine::LogLevel failureLevel) {
     try {
         for (const char* ext : {".png", ".jpg"}) {
             const auto file = engine::Paths::Resource(std::string(path) + ext);
@@ -101,16 +102,19 @@ std::optional<engine::CapturedImage> Utils::LoadTexture(std::string_view path) {
         }
         return std::nullopt;
     } catch (const std::exception& e) {
-        engine::Log::Info("Cannot load texture " + std::string(path) + "with error " + e.what());
+        engine::Log::Write(failureLevel,
+                           "Cannot load texture " + std::string(path) + "with error " + e.what());
         return std::nullopt;
     }
 }
 
-std::optional<std::string> Utils::LoadTextAsset(std::string_view path) {
+std::optional<std::string> Utils::LoadTextAsset(std::string_view path,
+                                                engine::LogLevel failureLevel) {
     try {
         return engine::Resources::LoadText(path);
     } catch (const std::exception& e) {
-        engine::Log::Info("Cannot load text asset " + std::string(path) + "with error " + e.what());
+        engine::Log::Write(
+            failureLevel, "Cannot load text asset " + std::string(path) + "with error " + e.what());
         return std::nullopt;
     }
 }

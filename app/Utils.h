@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Text.h"
 #include "engine/core/RandomGenerator.h"
@@ -48,8 +49,11 @@ class Utils {
     static std::shared_ptr<const engine::Sprite> LoadSprite(std::string_view path);
     // An image under the resource root (path without extension: ".png" or ".jpg"); null when
     // there is none.
-    static std::optional<engine::CapturedImage> LoadTexture(std::string_view path);
-    static std::optional<std::string> LoadTextAsset(std::string_view path);
+    // A failure is logged at `failureLevel` and answers nothing.
+    static std::optional<engine::CapturedImage> LoadTexture(
+        std::string_view path, engine::LogLevel failureLevel = engine::LogLevel::Info);
+    static std::optional<std::string> LoadTextAsset(
+        std::string_view path, engine::LogLevel failureLevel = engine::LogLevel::Info);
 
     // Detaches every child at once (the child count is 0 on return) and destroys them at the
     // end of the frame.

@@ -104,26 +104,11 @@ engine::GameObject* ZQUtils::LoadGameObject(engine::Transform* parent,
 }
 
 std::optional<engine::CapturedImage> ZQUtils::LoadTexture(std::string_view path) {
-    try {
-        for (const char* ext : {".png", ".jpg"}) {
-            const auto file = engine::Paths::Resource(std::string(path) + ext);
-            if (file && engine::Files::Exists(*file)) return engine::CapturedImage::LoadPng(*file);
-        }
-        return std::nullopt;
-    } catch (const std::exception& e) {
-        engine::Log::Error("Cannot load texture " + std::string(path) + "with error " + e.what());
-        return std::nullopt;
-    }
+    return Utils::LoadTexture(path, engine::LogLevel::Error);
 }
 
 std::optional<std::string> ZQUtils::LoadTextAsset(std::string_view path) {
-    try {
-        return engine::Resources::LoadText(path);
-    } catch (const std::exception& e) {
-        engine::Log::Error("Cannot load text asset " + std::string(path) + "with error " +
-                           e.what());
-        return std::nullopt;
-    }
+    return Utils::LoadTextAsset(path, engine::LogLevel::Error);
 }
 
 engine::Vector2 ZQUtils::GetPivot(const engine::Sprite& sprite) {
