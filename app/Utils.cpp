@@ -22,20 +22,6 @@ std::map<int, int>& GenIds() {
     return ids;
 }
 
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = s.find(sep, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(s.substr(start));
-            return parts;
-        }
-        parts.push_back(s.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -180,8 +166,8 @@ void Utils::ResetGenID() {
 std::optional<std::map<std::string, int>> Utils::GetValueConfigFromString(std::string_view s) {
     if (s.size() < 2) return std::nullopt;
     std::map<std::string, int> values;
-    for (const std::string_view item : Split(s.substr(1, s.size() - 2), ';')) {
-        const auto parts = Split(item, ',');
+    for (const std::string& item : engine::Text::Split(s.substr(1, s.size() - 2), ';')) {
+        const auto parts = engine::Text::Split(item, ',');
         if (parts.size() != 2) break;
         const auto value = engine::Text::TryParseInt32(parts[1]);
         if (value && *value >= 1) values[std::string(parts[0])] = *value;
