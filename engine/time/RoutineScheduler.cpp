@@ -38,13 +38,14 @@ void RoutineScheduler::Track(Entry& e, int delta) {
     if (e.kind == WaitKind::FixedUpdate) fixedWaiters_ += delta;
 }
 
-void RoutineScheduler::Run(Entry& e) {
+void RoutineScheduler::Run(Entry& e, bool topResumed) {
     Track(e, -1);
     e.kind = WaitKind::None;
     e.running = true;
     while (!e.stack.empty() && !e.stopRequested) {
         Routine::Handle top = e.stack.back();
-        top.resume();
+        if (!topResumed) top.resume();
+        topResumed = false;
         auto& promise = top.promise();
         if (promise.exception) {
             try {
@@ -118,9 +119,25 @@ void RoutineScheduler::Tick(RoutinePhase phase) {
     const long long frame = detail::FrameNow();
     for (std::size_t i = 0; i < n; ++i) {
         Entry& e = entries_[i];
-        if (e.kind == WaitKind::NextFrame) {  // the common case, without the general check
-            if (phase == RoutinePhase::Update && frame > e.frame && !e.running && !e.stopRequested)
-                Run(e);
+        if (e.kind == WaitKind::NextFrame) {
+            // The common case, resumed here; anything but a plain new wait goes to Run.
+            if (phase != RoutinePhase::Update || frame <= e.frame || e.running || e.stopRequested)
+                continue;
+            const Routine::Handle top = e.stack.back();
+            e.running = true;
+            top.resume();
+            e.running = false;
+            const auto& promise = top.promise();
+            const WaitKind next = promise.wait.kind;
+            if (!promise.exception && !e.stopRequested && !top.done() &&
+                (next == WaitKind::NextFrame || next == WaitKind::ScaledUntil ||
+                 next == WaitKind::RealUntil)) {
+                e.kind = next;
+                e.until = promise.wait.until;
+                e.frame = promise.wait.frame;
+                continue;
+            }
+            Run(e, true);
             continue;
         }
         bool ready = false;

@@ -49,7 +49,8 @@ class RoutineScheduler {
         double until = 0;
         long long frame = 0;
     };
-    void Run(Entry& e);
+    // `topResumed`: the innermost routine has just been resumed by the caller.
+    void Run(Entry& e, bool topResumed = false);
     bool Ready(const Entry& e, RoutinePhase phase, long long frame) const;
     void RequestStop(Entry& e);
     void Finish(Entry& e);
