@@ -17,6 +17,7 @@ class GamePlayManager : public engine::Behaviour {
     // Starts play; the play transition calls it one second after set-up.
     void FadeFinish();
 
+    // How often set-up and start have run (the scene flow's checks read them).
     int initCount = 0;
     int startCount = 0;
 };

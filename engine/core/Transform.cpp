@@ -69,7 +69,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
-    World& world = gameObject().world();
     if (parent_) parent_->DetachChild(this);
     parent_ = parent;
     if (parent_) parent_->AttachChild(this, -1);
@@ -88,7 +87,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             c->EngineParentChanged();
     });
     go.world().SyncTree(go);
-    (void)world;
 }
 
 int Transform::GetSiblingIndex() const {

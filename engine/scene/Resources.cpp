@@ -76,29 +76,31 @@ GameObject* Resources::Load(std::string_view path) {
     return &root;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) {
+namespace {
+// The file behind a text resource: the name with the first extension that exists. The name
+// is confined once; only the file found is checked again (it may be a link).
+std::optional<std::filesystem::path> FindText(std::string_view path) {
     static constexpr std::string_view kExtensions[] = {".txt", ".csv",   ".tsv", ".json",
                                                        ".xml", ".bytes", ""};
-    // Confine the name once; only the file found is checked again (it may be a link).
     const auto base = Paths::Resource(path);
     if (!base) return std::nullopt;
     for (std::string_view ext : kExtensions) {
-        const std::string candidate = base->string() + std::string(ext);
+        const std::filesystem::path candidate = base->string() + std::string(ext);
         if (!Files::Exists(candidate)) continue;
         if (!Paths::Resource(std::string(path) + std::string(ext))) return std::nullopt;
-        return Files::ReadAllText(candidate);
+        return candidate;
     }
     return std::nullopt;
 }
+}  // namespace
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    const auto file = FindText(path);
+    return file ? Files::ReadAllText(*file) : std::nullopt;
+}
 
 bool Resources::TextExists(std::string_view path) {
-    static constexpr std::string_view kExtensions[] = {".txt", ".csv",   ".tsv", ".json",
-                                                       ".xml", ".bytes", ""};
-    for (std::string_view ext : kExtensions) {
-        auto full = Paths::Resource(std::string(path) + std::string(ext));
-        if (full && Files::Exists(*full)) return true;
-    }
-    return false;
+    return FindText(path).has_value();
 }
 
 void Resources::ClearCache() {
