@@ -4,6 +4,8 @@
 
 namespace tavimor {
 
-void RegisterWorld() { RegisterAnimals(); }
+void RegisterWorld() {
+    RegisterAnimals();
+}
 
 }  // namespace tavimor

@@ -17,7 +17,9 @@ engine::Vector2& AiMotionBase::shared() {
     return ownVelocity_;
 }
 
-bool AiMotionBase::FacingNegative() const { return transform().localScale().x < 0; }
+bool AiMotionBase::FacingNegative() const {
+    return transform().localScale().x < 0;
+}
 
 void AiMotionBase::SetFacing(bool negative) {
     engine::Vector3 s = transform().localScale();

@@ -8,7 +8,9 @@
 #include "world/animals/AiMotionBase.h"
 #include "world/animals/AnimalStateBehaviours.h"
 
-void AnimalBaseHandler::Awake() { aiHandler = gameObject().GetComponent<AiMotionBase>(); }
+void AnimalBaseHandler::Awake() {
+    aiHandler = gameObject().GetComponent<AiMotionBase>();
+}
 
 void AnimalBaseHandler::OnEnable() {
     falling = true;
@@ -38,7 +40,9 @@ void AnimalBaseHandler::init(const std::string& _id, const engine::Vector3& pos,
     if (EnterRunningAnimation* running = entryRunning.get()) running->refs = this;
 }
 
-bool AnimalBaseHandler::InPlay() const { return gameObject().activeInHierarchy(); }
+bool AnimalBaseHandler::InPlay() const {
+    return gameObject().activeInHierarchy();
+}
 
 void AnimalBaseHandler::StartTrigger(eAnimationTrigger trigger) {
     const std::string_view name = AnimationTriggerName(trigger);
@@ -53,7 +57,9 @@ void AnimalBaseHandler::CheckInGame() {
     if (!Utils::checkInAreaLinit(gameObject())) OnDespawn();
 }
 
-void AnimalBaseHandler::Update() { FrameStep(); }
+void AnimalBaseHandler::Update() {
+    FrameStep();
+}
 
 void AnimalBaseHandler::FrameStep() {
     CheckInGame();

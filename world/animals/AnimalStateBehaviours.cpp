@@ -11,8 +11,8 @@ void EnterLandingAnimtion::OnStateEnter(engine::Animator& animator,
     animator.SetSpeed(Rate(state));
 }
 
-void EnterLandingAnimtion::OnStateExit(engine::Animator& animator,
-                                       const engine::AnimatorStateInfo&, int) {
+void EnterLandingAnimtion::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&,
+                                       int) {
     EndState();
     animator.SetSpeed(1);
 }

@@ -24,7 +24,8 @@ void SmallCatHandler::IsCatched(DogHandler& dog) {
 void SmallCatHandler::CreateVirtualCat(DogHandler& dog) {
     if (virtualCat == eVirtualCat::None) return;
     const std::string res = "Game/VirtualCat/" + engine::EnumName(virtualCat);
-    auto* view = ObjectPoolManager::InstanceView<CatchedCatHandler>(res, transform().localPosition());
+    auto* view =
+        ObjectPoolManager::InstanceView<CatchedCatHandler>(res, transform().localPosition());
     if (!view) {
         engine::Log::Warning("No caught-cat view at " + res);
         return;

@@ -42,14 +42,12 @@ void CatchedCatHandler::Apply(int k) {
 void CatchedCatHandler::Update() {
     if (!HasKeyframes()) {
         // A view without its keyframes would stay on the dog for good.
-        engine::Log::Warning("Caught-cat view without its seven keyframes: " +
-                             gameObject().name());
+        engine::Log::Warning("Caught-cat view without its seven keyframes: " + gameObject().name());
         ObjectPoolManager::RemoveView(&gameObject());
         return;
     }
     if (currentStep < nextStep) Apply(++currentStep);
     time += engine::Time::deltaTime();
-    if (currentStep <= 5 && time >= timeStep[static_cast<std::size_t>(currentStep) + 1])
-        ++nextStep;
+    if (currentStep <= 5 && time >= timeStep[static_cast<std::size_t>(currentStep) + 1]) ++nextStep;
     if (time > timeStep[6] + 0.1f) ObjectPoolManager::RemoveView(&gameObject());
 }

@@ -38,11 +38,13 @@ void DogHandler::ClearAll() {
 }
 
 void DogHandler::CreateMaxDog(const std::string& path) {
-    for (int i = 0; i < dogOnStart; ++i) AutoCreateObject(path);
+    for (int i = 0; i < dogOnStart; ++i)
+        AutoCreateObject(path);
 }
 
 void DogHandler::CreateDogWhenThrowEffect(const std::string& path, int amount) {
-    for (int i = 0; i < amount; ++i) AutoCreateObject(path);
+    for (int i = 0; i < amount; ++i)
+        AutoCreateObject(path);
 }
 
 DogHandler* DogHandler::AutoCreateObject(const std::string& id) {
@@ -59,11 +61,13 @@ DogHandler* DogHandler::AutoCreateObject(const std::string& id) {
 }
 
 int DogHandler::DogCount() {
-    return static_cast<int>(std::count_if(dogList.begin(), dogList.end(),
-                                          [](const engine::Ref<DogHandler>& d) { return bool(d); }));
+    return static_cast<int>(std::count_if(
+        dogList.begin(), dogList.end(), [](const engine::Ref<DogHandler>& d) { return bool(d); }));
 }
 
-bool DogHandler::CanCreateDog() { return DogCount() < maxDog; }
+bool DogHandler::CanCreateDog() {
+    return DogCount() < maxDog;
+}
 
 // ---- life
 
@@ -91,15 +95,18 @@ void DogHandler::init(const std::string& _id, const engine::Vector3& pos, int _s
     aiHandler = gameObject().GetComponent<HuntingAIMotion>();
     if (engine::GameObject* b = bag.get()) b->SetActive(false);
     onStartGravity();
-    const bool listed = std::any_of(dogList.begin(), dogList.end(),
-                                    [this](const engine::Ref<DogHandler>& d) { return d.get() == this; });
+    const bool listed =
+        std::any_of(dogList.begin(), dogList.end(),
+                    [this](const engine::Ref<DogHandler>& d) { return d.get() == this; });
     if (!listed) dogList.emplace_back(this);
     havingBone = false;
     bLock = false;
     isHarmful = true;
 }
 
-void DogHandler::OnLanding() { AnimalBaseHandler::OnLanding(); }
+void DogHandler::OnLanding() {
+    AnimalBaseHandler::OnLanding();
+}
 
 void DogHandler::OnRunning() {
     if (!isScare) {
@@ -188,7 +195,8 @@ void DogHandler::OnDespawn() {
 
 void DogHandler::StopLive() {
     timeLife = 0;
-    std::erase_if(dogList, [this](const engine::Ref<DogHandler>& d) { return !d || d.get() == this; });
+    std::erase_if(dogList,
+                  [this](const engine::Ref<DogHandler>& d) { return !d || d.get() == this; });
 }
 
 void DogHandler::GoOut() {
@@ -247,7 +255,9 @@ void DogHandler::CatchSmallCat(eAnimationTrigger trigger) {
     StartTrigger(trigger);
 }
 
-void DogHandler::StopCatchSmallCat() { PlayCurrent(); }
+void DogHandler::StopCatchSmallCat() {
+    PlayCurrent();
+}
 
 void DogHandler::IsHitByBigCat(eAnimationTrigger trigger) {
     StopCurrent();
@@ -320,7 +330,9 @@ void DogHandler::StartThrowBag() {
     StopLive();
 }
 
-void DogHandler::EndThrowBag() { PlayCurrent(); }
+void DogHandler::EndThrowBag() {
+    PlayCurrent();
+}
 
 void DogHandler::OnDeSpawnBone() {
     FindBoneAIMotion* finder = findBoneAi.get();

@@ -75,7 +75,6 @@ class DogHandler : public AnimalBaseHandler {
     void OnDeSpawnBone();
     engine::Routine AutoGoOutWhenHasBone();
 
-
   protected:
     AiMotionBase* Motion(std::size_t index) const;
     void PlayCurrent();

@@ -33,7 +33,9 @@ void DoubleCrossMotion::Move(eMoveDirect direct) {
     if (engine::Rigidbody2D* rb = body()) rb->SetVelocity(shared());
 }
 
-void DoubleCrossMotion::RotateToMove(eMoveDirect direct) { Move(direct); }
+void DoubleCrossMotion::RotateToMove(eMoveDirect direct) {
+    Move(direct);
+}
 
 void DoubleCrossMotion::Play() {
     isPlaying = true;

@@ -9,17 +9,17 @@
 
 class InBottleObject : public ObjectBaseHandler {
   public:
+    static constexpr int kLayer = 13;     // "InBottle_0"
     BottleType bType = BottleType::None;  // kind of the bottle that released it
-    int score = 0;                        // points the releasing crash scored
-    std::vector<SoundName> sounds;        // one is played at init
+    static constexpr float ForceYWhenInit = 0.0f;
+    int score = 0;                  // points the releasing crash scored
+    std::vector<SoundName> sounds;  // one plays at init
 
-    // Right after the pool hands the object out: id, kind, score, local position, layer 13,
-    // one of its sounds.
+    // Called by the releasing bottle right after the pool handed the object out.
     virtual void init(const std::string& _id, const engine::Vector3& pos, int _score,
                       BottleType bType);
     // Back to the pool.
     virtual void OnDespawn();
-
-    // Carried objects leave play once outside the play area.
+    // Leaves the field through the pool when outside the play area.
     void Update() override;
 };

@@ -5,7 +5,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Resources.h"
 
-void ParticleManager::Start() { engine::DontDestroyOnLoad(gameObject()); }
+void ParticleManager::Start() {
+    engine::DontDestroyOnLoad(gameObject());
+}
 
 void ParticleManager::Play(ParticleType type, const engine::Vector3& pos,
                            engine::Transform* parrent, float callbackDelay,

@@ -37,6 +37,6 @@ class ParticleManager : public ManualSingletonMono<ParticleManager> {
     engine::ParticleSystem* SpawnParticle(ParticleType type, const engine::Vector3& pos,
                                           engine::Transform* parrent, float callbackDelay,
                                           std::function<void()> callback);
-    engine::Routine AutoDisableParticle(engine::Ref<engine::ParticleSystem> ps,
-                                        float callbackDelay, std::function<void()> callback);
+    engine::Routine AutoDisableParticle(engine::Ref<engine::ParticleSystem> ps, float callbackDelay,
+                                        std::function<void()> callback);
 };

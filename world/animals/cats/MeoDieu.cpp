@@ -13,9 +13,13 @@ void MeoDieuHandler::OnLanding() {
     StartTrigger(eAnimationTrigger::Land);
 }
 
-void MeoDieuHandler::OnRunning() { bLock = false; }
+void MeoDieuHandler::OnRunning() {
+    bLock = false;
+}
 
-void MeoDieuHandler::OnStartFly() { StartRoutine(StartFly()); }
+void MeoDieuHandler::OnStartFly() {
+    StartRoutine(StartFly());
+}
 
 engine::Routine MeoDieuHandler::StartFly() {
     co_await engine::WaitForSeconds(2);
@@ -57,6 +61,10 @@ void MeoDieuMotion::Setup(float gravity, int) {
     SetFacing(Utils::rand().Next(0, 2) == 1);
 }
 
-void MeoDieuWings::OnEnable() { StartRoutine(Wait()); }
+void MeoDieuWings::OnEnable() {
+    StartRoutine(Wait());
+}
 
-engine::Routine MeoDieuWings::Wait() { co_await engine::WaitForSeconds(2); }
+engine::Routine MeoDieuWings::Wait() {
+    co_await engine::WaitForSeconds(2);
+}

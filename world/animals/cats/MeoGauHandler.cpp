@@ -13,8 +13,8 @@ void MeoGauHandler::init(const std::string& _id, const engine::Vector3& pos, int
 
 void MeoGauHandler::HitDog(DogHandler& dog) {
     if (!hasPower || !dog.IsKicked(dog_isHitTrigger)) return;
-    const float x = transform().localPosition().x > dog.transform().localPosition().x ? -100.0f
-                                                                                      : 100.0f;
+    const float x =
+        transform().localPosition().x > dog.transform().localPosition().x ? -100.0f : 100.0f;
     if (auto* rb = dog.gameObject().GetComponent<engine::Rigidbody2D>()) {
         rb->SetGravityScale(dog.GravityScale);
         rb->AddForce({x, 80});

@@ -72,8 +72,8 @@ void MeoTenluaHandler::UpdateCircle(float v) {
     const float rad = v * std::numbers::pi_v<float> / 180.0f;
     const float r = radius - 0.3f * v;
     const engine::Vector3 s = savePosition;
-    transform().SetLocalPosition({s.x + 0.3f * v + r * std::sin(rad),
-                                  s.y + radius + 0.1f * v - r * std::cos(rad), s.z});
+    transform().SetLocalPosition(
+        {s.x + 0.3f * v + r * std::sin(rad), s.y + radius + 0.1f * v - r * std::cos(rad), s.z});
     const engine::Vector3 e = transform().localEulerAngles();
     transform().SetLocalEulerAngles({e.x, e.y, v - 90});
 }

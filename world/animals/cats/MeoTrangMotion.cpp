@@ -14,7 +14,9 @@ void MeoTrangMotion::Play() {
     StartLap();
 }
 
-void MeoTrangMotion::OnComplelteFly() { StartLap(); }
+void MeoTrangMotion::OnComplelteFly() {
+    StartLap();
+}
 
 void MeoTrangMotion::StartLap() {
     engine::ValueTween::MoveTo(gameObject(), engine::TweenArgs()
@@ -26,4 +28,6 @@ void MeoTrangMotion::StartLap() {
                                                  .Set("oncomplete", "OnComplelteFly"));
 }
 
-void MeoTrangMotion::OnDespawn() { engine::ValueTween::Stop(gameObject(), TweenName()); }
+void MeoTrangMotion::OnDespawn() {
+    engine::ValueTween::Stop(gameObject(), TweenName());
+}

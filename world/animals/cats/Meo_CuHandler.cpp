@@ -37,8 +37,9 @@ DogHandler* Meo_CuHandler::NearestDog() const {
 
 void Meo_CuHandler::HitDog(DogHandler& dog) {
     if (isHItting) return;
-    const bool seen = std::any_of(dogIsHitted.begin(), dogIsHitted.end(),
-                                  [&dog](const engine::Ref<DogHandler>& d) { return d.get() == &dog; });
+    const bool seen =
+        std::any_of(dogIsHitted.begin(), dogIsHitted.end(),
+                    [&dog](const engine::Ref<DogHandler>& d) { return d.get() == &dog; });
     if (seen) return;
     if (engine::Rigidbody2D* rb = body()) rb->SetGravityScale(0);
     dogIsHitted.emplace_back(&dog);

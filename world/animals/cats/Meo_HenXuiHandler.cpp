@@ -9,9 +9,13 @@ void Meo_HenXuiHandler::RandomLucky() {
     isHen = !isHen;
 }
 
-void Meo_HenXuiHandler::EndRed() { StartRoutine(DespawnSoon()); }
+void Meo_HenXuiHandler::EndRed() {
+    StartRoutine(DespawnSoon());
+}
 
-void Meo_HenXuiHandler::EndBlack() { StartRoutine(DespawnSoon()); }
+void Meo_HenXuiHandler::EndBlack() {
+    StartRoutine(DespawnSoon());
+}
 
 engine::Routine Meo_HenXuiHandler::DespawnSoon() {
     co_await engine::WaitForSeconds(0.1);
