@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "play/EffectID.h"
+#include "records/EffectID.h"
 
 namespace engine {
 class Image;
