@@ -25,7 +25,9 @@ bool PlayRunning() {
     return play && play->IsRunning();
 }
 
-int AddScore(int points) { return ScoreManager::Instance().AddScore(points, 1); }
+int AddScore(int points) {
+    return ScoreManager::Instance().AddScore(points, 1);
+}
 
 void AddCat(const std::string& id, int count) {
     if (ZQSceneManager::IsInstanceValid() &&

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "play/EffectID.h"
+#include "records/EffectID.h"
 #include "world/bottles/ObjectBaseHandler.h"
 
 namespace engine {
