@@ -3,8 +3,8 @@
 // screen reads as a short description of its parts:
 //
 //   auto& canvas = assets::AddCanvas("Canvas", 10);
-//   auto& panel = assets::AddPanel(canvas.gameObject(), "Frame", kDark, Anchors::Center({440, 520}));
-//   assets::AddText(panel.gameObject(), "Title", "Settings", 36, Anchors::Top(80));
+//   auto& panel = assets::AddPanel(canvas.gameObject(), "Frame", kDark, Anchors::Center({440,
+//   520})); assets::AddText(panel.gameObject(), "Title", "Settings", 36, Anchors::Top(80));
 //   assets::AddButton(panel.gameObject(), "Close", "OK", Anchors::Bottom(90, 30), [] { ... });
 #include <functional>
 #include <string>
@@ -43,8 +43,7 @@ struct Anchors {
     static Anchors Top(float height, float inset = 0);
     static Anchors Bottom(float height, float inset = 0);
     // A fixed size at a point of the parent (0..1 each way), pivot at the same point.
-    static Anchors At(engine::Vector2 point, engine::Vector2 size,
-                      engine::Vector2 offset = {0, 0});
+    static Anchors At(engine::Vector2 point, engine::Vector2 size, engine::Vector2 offset = {0, 0});
 };
 
 // Holds a scene object or component beyond the builder's call.
@@ -64,7 +63,8 @@ engine::Camera& AddMainCamera(float orthographicSize = 5.0f);
 engine::Canvas& AddCanvas(std::string name, int sortingOrder = 0);
 
 // Gives an object (a template's root, say) a UI rectangle placed by `anchors`.
-engine::RectTransform& PlaceRect(engine::GameObject& go, const Anchors& anchors = Anchors::Stretch());
+engine::RectTransform& PlaceRect(engine::GameObject& go,
+                                 const Anchors& anchors = Anchors::Stretch());
 // A UI rectangle placed by `anchors` (no graphic).
 engine::GameObject& AddUiNode(engine::GameObject& parent, std::string name,
                               const Anchors& anchors = Anchors::Stretch());
@@ -75,8 +75,8 @@ engine::Image& AddPanel(engine::GameObject& parent, std::string name, const engi
 engine::Image& AddImage(engine::GameObject& parent, std::string name, std::string_view sprite,
                         const Anchors& anchors,
                         const engine::Color& color = engine::Color::white());
-engine::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
-                      int fontSize, const Anchors& anchors = Anchors::Stretch(),
+engine::Text& AddText(engine::GameObject& parent, std::string name, std::string text, int fontSize,
+                      const Anchors& anchors = Anchors::Stretch(),
                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                       const engine::Color& color = engine::Color::white());
 // A button with a background panel and a centred caption ("" for none).
