@@ -6,7 +6,7 @@
 #include "data/ConfigBoss.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "play/EffectID.h"
+#include "records/EffectID.h"
 
 namespace engine {
 class Image;

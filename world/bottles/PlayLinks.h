@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "world/bottles/BottleType.h"
+#include "records/BottleType.h"
 
 class BottleHanlder;
 
