@@ -1,7 +1,14 @@
 #include "ui/Register.h"
 
+#include <vector>
+
+#include "app/SceneFlowHooks.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "ui/GiftContent.h"
+#include "ui/MainSceneUI.h"
 #include "ui/UIPopup.h"
+#include "ui/UIPopupManager.h"
 #include "ui/hud/GameUIHandler.h"
 #include "ui/hud/HudAnimationEvents.h"
 #include "ui/hud/UIShieldBreakEffect.h"
@@ -9,8 +16,6 @@
 #include "ui/popups/HUD.h"
 #include "ui/popups/UIGift.h"
 #include "ui/tween/MyTweenPosition.h"
-#include "ui/tween/MyTweenScale.h"
-#include "ui/tween/UITweenColor.h"
 
 namespace tavimor {
 namespace {
@@ -51,6 +56,12 @@ void RegisterNamedCalls() {
 
 void RegisterUi() {
     RegisterNamedCalls();
+    // The overlay's level gift: a menu without its bars still gets the popup.
+    SceneFlowHooks::showGift = [](Booster booster, int amount) {
+        if (auto* menu = engine::FindObjectOfType<MainSceneUI>()) menu->OpenTweenUIPartition();
+        UIPopupManager::Show(UIPopupName::UIGift,
+                             std::vector<GiftContent>{GiftContent(booster, amount)}, true, true);
+    };
 }
 
 }  // namespace tavimor

@@ -2,6 +2,7 @@
 
 #include "assets/popups/PopupTable.h"
 #include "assets/templates/AudioTemplates.h"
+#include "assets/templates/FieldTemplates.h"
 
 namespace assets {
 namespace {
@@ -9,6 +10,10 @@ namespace {
 constexpr TemplateFamily kFamilies[] = {
     {"Audio", "Prefabs/Audio/", RegisterAudioTemplates},
     {"Popup", "Prefabs/UI/Popup/", RegisterPopups},
+    {"Bottle", "Game/Bottle/", RegisterBottleTemplates},
+    {"BottleEffect", "Game/Effect/", RegisterBottleEffectTemplates},
+    {"GraphicEffect", "Game/GraphicEffect/", RegisterGraphicEffectTemplates},
+    {"CarriedObject", "Game/InBottleObject/", RegisterCarriedTemplates},
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/InventoryInfo.h"
+#include "records/InventoryInfo.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
