@@ -2,6 +2,7 @@
 
 #include "assets/popups/PopupTable.h"
 #include "assets/templates/AudioTemplates.h"
+#include "assets/templates/MachineTemplates.h"
 
 namespace assets {
 namespace {
@@ -9,6 +10,8 @@ namespace {
 constexpr TemplateFamily kFamilies[] = {
     {"Audio", "Prefabs/Audio/", RegisterAudioTemplates},
     {"Popup", "Prefabs/UI/Popup/", RegisterPopups},
+    {"Machine", "Game/Machine/", RegisterMachineTemplates},
+    {"Background", "Game/Background/", RegisterBackgroundTemplates},
 };
 
 }  // namespace
