@@ -6,6 +6,7 @@
 #include "app/EkAudioManager.h"
 #include "app/ZQSceneManager.h"
 #include "app/ZQScenes.h"
+#include "data/ObjectPoolManager.h"
 #include "data/StaminaCounter.h"
 #include "data/UserData.h"
 #include "data/ZQConfigManager.h"
@@ -16,10 +17,13 @@
 #include "engine/services/Analytics.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "play/BackgroundContainer.h"
 #include "play/CameraRotationShake.h"
 #include "play/PlayField.h"
 #include "play/ScoreManager.h"
 #include "play/ZQPlayerController.h"
+#include "play/machines/MachineContainer.h"
+#include "world/bottles/BottleHanlder.h"
 #include "ui/UIPopupManager.h"
 
 namespace {
@@ -102,6 +106,7 @@ void GamePlayManager::Init() {
     if (!LoadLevel()) return;
     countPlayAgain = 0;
     amountPlayAgain = NUMBER_HEART_PLAY;
+    ObjectPoolManager::RemoveCahce();
     if (ZQPlayerController::IsInstanceValid()) ZQPlayerController::Instance()->ResetLockTouch();
     isStarted = false;
     IsBossMode = levelConfig->bossID > 0;
@@ -122,8 +127,20 @@ void GamePlayManager::Init() {
 }
 
 void GamePlayManager::SetUpScene() {
-    // The neighbours' set-up steps (boss bar, machines, background, pool, dogs, particles)
-    // join here as their classes land.
+    const ConfigLevelRecord& record = *levelConfig;
+    // The boss bar, dogs and particles join here once the animals land.
+    if (MachineContainer* machines = machineController.get()) {
+        machines->InitBottles(record.GetBottles());
+        machines->InitEffect(record.GetEffects());
+        machines->InitPatterns(record.GetPattern());
+    } else {
+        Log::Warning("Level set-up: the scene has no machine container");
+    }
+    engine::RandomGenerator random;
+    if (BackgroundContainer* background = bg.get())
+        background->LoadBg(static_cast<Background>(random.Next(1, 10)));
+    ObjectPoolManager::CreateBottleCache(record.GetBottlesRes(), 7);
+    ObjectPoolManager::CreateInBottle("BigDog", record.GetDogs());
 }
 
 void GamePlayManager::StartGame() {
@@ -143,6 +160,7 @@ void GamePlayManager::StartGame() {
     resultManager->StartClock();
     isStarted = true;
     isRun = true;
+    if (machineController) machineController->StartAllMachine();
 }
 
 void GamePlayManager::FadeFinish() {
@@ -209,12 +227,17 @@ void GamePlayManager::EndFrozenClock() {
     if (resultManager) resultManager->EndStop(ClockStop::FrozenClock);
 }
 
-void GamePlayManager::PauseMachine() {}
+void GamePlayManager::PauseMachine() {
+    if (machineController) machineController->PauseAllMachine();
+}
 
-void GamePlayManager::EndPauseMachine() {}
+void GamePlayManager::EndPauseMachine() {
+    if (machineController) machineController->EndPause();
+}
 
 void GamePlayManager::StopGame(float timeWaitforEnd, std::function<void()> callback) {
     PlayField::InterruptEffects();
+    if (machineController) machineController->ResetAllMachine();
     if (slowMo.IsRunning()) return;
     engine::Camera* cam = engine::Camera::main();
     const float size = cam ? cam->orthographicSize() : 5.0f;
@@ -304,13 +327,17 @@ engine::Routine GamePlayManager::WaitStartGame() {
     if (resultManager) resultManager->StartClock();
     isStarted = true;
     isRun = true;
+    if (machineController) machineController->StartAllMachine();
 }
 
 void GamePlayManager::ShowEffect(const std::string& id) {
     PlayField::ShowBottleEffect(id);
 }
 
-void GamePlayManager::StaticAllCurBottle() {}
+void GamePlayManager::StaticAllCurBottle() {
+    for (const auto& bottle : curBottle)
+        if (bottle && bottle->rb) bottle->rb->SetBodyType(engine::RigidbodyType2D::Static);
+}
 
 void GamePlayManager::ResetCurBottle() {
     if (curBottle.empty()) return;

@@ -9,7 +9,7 @@
 #include "assets/builders/Builders.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/LoadingWidgets.h"
+#include "app/LoadingWidgets.h"
 
 namespace assets {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "play/LevelPlayLinks.h"
-#include "world/bottles/BottleData.h"
+#include "records/BottleData.h"
 #include "world/bottles/BottleGlow.h"
 #include "world/bottles/BottleHanlder.h"
 

@@ -22,7 +22,7 @@
 #include "world/bottles/BottleMotionController.h"
 #include "world/bottles/BottleTween.h"
 #include "world/bottles/BottleObject.h"
-#include "world/bottles/BottlePrefabName.h"
+#include "records/BottlePrefabName.h"
 #include "play/machines/MachineContainer.h"
 #include "play/machines/PatternController.h"
 

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "play/GameResultManager.h"
 
 namespace engine {
 class Camera;
@@ -108,7 +109,8 @@ class GameUIHandler : public engine::Behaviour {
     engine::Routine HideBannerLater(engine::Ref<engine::GameObject> banner);
     void MoveBars(const engine::Vector3& fromTop, const engine::Vector3& toTop,
                   const engine::Vector3& fromBot, const engine::Vector3& toBot);
-    void BuildMissions();
-    void BindResultEvents();
-    bool clockRed_ = false;
+    void BuildMissions(int level);
+    void BindResultEvents(GameResultManager& result);
+    void ShowLoseCondition(LoseCondition condition);
+    void ShowBestScore();
 };

@@ -26,7 +26,7 @@
 #include "play/machines/PatternController.h"
 #include "world/bottles/BottleHanlder.h"
 #include "world/bottles/BottleMotionController.h"
-#include "world/bottles/BottlePrefabName.h"
+#include "records/BottlePrefabName.h"
 #include "world/bottles/BottleTween.h"
 
 namespace machines_test {

@@ -1,4 +1,4 @@
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 
 #include <cstdlib>
 #include <mutex>
