@@ -2,6 +2,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class Collider2D;
+}
+
 // Drags its object with the mouse. On any press of the first button (anywhere on the screen)
 // the object follows the mouse at depth 0 until the release; pressed on its own collider it
 // is dragged with the grab offset kept. A development tool: keep it out of shipped scenes.
@@ -10,6 +14,8 @@ class MouseDrag : public engine::Behaviour {
     void Update() override;
     void OnMouseDown() override;
     void OnMouseDrag() override;
+    // Crashes the bottle on `other`'s object, if it carries one; no contact calls it.
+    void CrashBottleOnContact(engine::Collider2D& other);
 
     bool isDown = false;
     engine::Vector3 screenPoint;
