@@ -10,6 +10,7 @@
 #include "play/ZQInputController.h"
 #include "play/ZQPlayerController.h"
 #include "play/machines/LaunchPhysics.h"
+#include "assets/scenes/MachinePieces.h"
 
 namespace assets::scenes {
 namespace {
@@ -45,6 +46,7 @@ void AddTouchInput(GameObject& container) {
     go.SetLayer(ZQInputController::kTouchLayer);
     const float w = LaunchPhysics::kViewHalfWidth * 2 + 4,
                 h = LaunchPhysics::kViewHalfHeight * 2 + 4;
+    go.transform().SetPosition({0, LaunchPhysics::kCameraCenterY, 0});
     go.AddComponent<engine::BoxCollider>().SetSize({w, h, 0.1f});
     auto& player = go.AddComponent<ZQPlayerController>();
     player.bottleContainner = RefTo(container);
@@ -67,7 +69,7 @@ void AddScreenEffects() {
 // what it drives.
 void Scene_ActionPhase() {
     AddGuard();
-    AddMainCamera(LaunchPhysics::kCameraOrthographicSize);
+    AddPlayCamera();
     AddPlayFieldFloor();
     GameObject& container = AddBottleContainer();
     AddTouchInput(container);

@@ -22,6 +22,7 @@ inline constexpr float LaunchSpeed(float power) {
 inline constexpr float kCameraOrthographicSize = 10.0f;
 inline constexpr float kCameraCenterY = -4.5f;
 inline constexpr float kCameraAspect = 540.0f / 960.0f;
+inline constexpr float kViewHalfHeight = kCameraOrthographicSize;
 inline constexpr float kViewHalfWidth = kCameraOrthographicSize * kCameraAspect;
 inline constexpr float kViewTop = kCameraCenterY + kCameraOrthographicSize;
 inline constexpr float kViewBottom = kCameraCenterY - kCameraOrthographicSize;
