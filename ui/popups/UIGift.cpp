@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 #include "ui/UIPopupManager.h"
 #include "ui/tween/JellyEffect.h"
 #include "ui/tween/MyTweenScale.h"
