@@ -146,7 +146,10 @@ engine::Routine UIGift::CreateCards(float cardWidth) {
     const auto gifts = boosters;
     for (const GiftContent& gift : gifts) {
         GiftCard* made = nullptr;
-        if (card && group) made = engine::Instantiate(*card, &group->transform());
+        if (card && group) {
+            engine::GameObject* copy = engine::Instantiate(card->gameObject(), &group->transform());
+            made = copy ? copy->GetComponent<GiftCard>() : nullptr;
+        }
         if (made) {
             cards.emplace_back(made);
             made->SetSize(cardWidth);
