@@ -11,8 +11,8 @@ constexpr engine::Color kCaption{0.75f, 0.8f, 0.95f, 1};
 constexpr engine::Color kGold{1.0f, 0.82f, 0.2f, 1};
 
 // A small box: a caption over a value; answers the value label.
-engine::Text& AddBox(engine::GameObject& parent, std::string name, std::string caption,
-                     engine::Vector2 point, engine::Vector2 offset) {
+engine::Label& AddBox(engine::GameObject& parent, std::string name, std::string caption,
+                      engine::Vector2 point, engine::Vector2 offset) {
     auto& box = AddUiNode(parent, std::move(name), Anchors::At(point, {140, 110}, offset));
     AddText(box, "Caption", std::move(caption), 22, Anchors::Top(30, 6),
             engine::TextAnchor::MiddleCenter, kCaption);

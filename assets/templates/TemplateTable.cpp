@@ -4,6 +4,7 @@
 #include "assets/templates/AudioTemplates.h"
 #include "assets/templates/FieldTemplates.h"
 #include "assets/templates/UiPartTemplates.h"
+#include "assets/templates/MachineTemplates.h"
 
 namespace assets {
 namespace {
@@ -17,6 +18,8 @@ constexpr TemplateFamily kFamilies[] = {
     {"CarriedObject", "Game/InBottleObject/", RegisterCarriedTemplates},
     {"UiPart", "Prefabs/UI/Parts/", RegisterUiPartTemplates},
     {"Icon", "ObjectIcon/SmallIcon/", RegisterIconTemplates},
+    {"Machine", "Game/Machine/", RegisterMachineTemplates},
+    {"Background", "Game/Background/", RegisterBackgroundTemplates},
 };
 
 }  // namespace

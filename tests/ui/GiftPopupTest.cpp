@@ -9,7 +9,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 #include "ui/tween/JellyEffect.h"
 #include "ui/UIPopupManager.h"
 #include "ui/popups/UIGift.h"
