@@ -5,6 +5,6 @@
 class MissionData {
   public:
     BottleType target = BottleType::None;
-    int amount = 0;
+    int amount = 0;  // may go below 0
     int total = 0;
 };

@@ -1,7 +1,11 @@
 #include "world/Register.h"
 
+#include "world/animals/RegisterAnimals.h"
+
 namespace tavimor {
 
-void RegisterWorld() {}
+void RegisterWorld() {
+    RegisterAnimals();
+}
 
 }  // namespace tavimor
