@@ -52,10 +52,9 @@ const std::unordered_set<UChar32>& AcceptedCodePoints() {
     return accepted;
 }
 
-// The punctuation run after a letter. When the next letter of the word is itself a sign of
-// the run (U_SENTINEL after the last letter), the run leaves that sign out: it stops at its first
-// occurrence, so the possessive run never has to give it back (which is what made the old pattern
-// backtrack).
+// The punctuation run after a letter. When the word's next letter (U_SENTINEL after the last)
+// is itself one of the run's signs, the run leaves it out and stops at its first occurrence,
+// so the possessive run never has to give a character back.
 std::string PunctuationRun(UChar32 next) {
     std::string signs(BadWordExtension::Punctuation);
     if (next >= 0 && next < 0x80) std::erase(signs, static_cast<char>(next));
