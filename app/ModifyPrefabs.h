@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "play/EffectTemplate.h"
+#include "records/EffectTemplate.h"
 
 class ModifyPrefabs : public engine::Behaviour {
   public:

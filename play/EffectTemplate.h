@@ -1,19 +1,6 @@
 #pragma once
-// A bottle kind paired with pattern ids: room for a future stack of effects in play.
-#include <utility>
-#include <vector>
-
 #include "app/ManualSingletonMono.h"
-#include "world/bottles/BottleType.h"
+#include "records/EffectTemplate.h"
 
-class EffectTemplate {
-  public:
-    EffectTemplate() = default;
-    EffectTemplate(BottleType bottle, std::vector<int> pattern)
-        : bottle(bottle), pattern(std::move(pattern)) {}
-    BottleType bottle = BottleType::None;
-    std::vector<int> pattern;
-};
-
-// The scene singleton reserved for that stack; it has no behaviour yet.
+// The scene singleton reserved for the stack of effect templates; it has no behaviour yet.
 class EffectStackManager : public ManualSingletonMono<EffectStackManager> {};

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "data/Booster.h"
+#include "records/Booster.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "play/MissionData.h"
-#include "world/bottles/BottleType.h"
+#include "records/MissionData.h"
+#include "records/BottleType.h"
 
 class ConfigLevelRecord;
 

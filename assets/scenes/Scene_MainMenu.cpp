@@ -1,7 +1,7 @@
 #include "app/ZQScenes.h"
 #include "assets/builders/Builders.h"
 #include "assets/scenes/Scenes.h"
-#include "ui/LoadingWidgets.h"
+#include "ui/MainSceneUI.h"
 
 namespace assets::scenes {
 

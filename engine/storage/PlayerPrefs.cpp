@@ -9,8 +9,8 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Text.h"
-#include "engine/scene/Paths.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PreferenceStore.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "play/BackgroundContainer.h"
-#include "play/MissionData.h"
-#include "world/bottles/BottleData.h"
-#include "world/bottles/BottleType.h"
+#include "records/MissionData.h"
+#include "records/BottleData.h"
+#include "records/BottleType.h"
 
 class LevelData {
   public:

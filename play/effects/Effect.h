@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "engine/core/Behaviour.h"
-#include "play/EffectID.h"
+#include "records/EffectID.h"
 #include "world/bottles/ObjectBaseHandler.h"
 
 // What a throw hands an effect: nothing, a usefulness, or an effect-pattern id.

@@ -7,9 +7,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "world/bottles/BottleData.h"
-#include "world/bottles/BottleType.h"
+#include "records/BottleData.h"
+#include "records/BottleType.h"
 
+class MachineContainer;
 class MachineHandler;
 class EffectPatternController;
 
@@ -17,6 +18,8 @@ class EffectContainer : public engine::Behaviour {
   public:
     float patternDelay = 2;
     engine::Ref<MachineHandler> machinePrf;
+    // The container whose bottle and effect choices its machines fire through.
+    engine::Ref<MachineContainer> machineController;
     engine::Ref<engine::Transform> container;
     std::vector<int> effectPattern;
     std::vector<engine::Ref<MachineHandler>> machines;

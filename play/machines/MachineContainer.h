@@ -7,8 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "world/bottles/BottleData.h"
-#include "world/bottles/BottleType.h"
+#include "records/BottleData.h"
+#include "records/BottleType.h"
 
 class MachineHandler;
 class PatternController;

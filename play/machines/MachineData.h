@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "world/bottles/BottleType.h"
+#include "records/BottleType.h"
 
 class MachineData {
   public:

@@ -4,14 +4,19 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "world/animals/AiMotionBase.h"
+#include "world/animals/AnimalLinks.h"
 #include "world/animals/DogHandler.h"
 
 void CatHandler::init(const std::string& _id, const engine::Vector3& pos, int _score,
                       BottleType _bType) {
     AnimalBaseHandler::init(_id, pos, _score, _bType);
+    AnimalLinks::AddCat(id, 1);
 }
 
 void SmallCatHandler::IsCatched(DogHandler& dog) {
+    AnimalLinks::AddCat(id, -1);
+    AnimalLinks::AddScore(-score);
+    AnimalLinks::SmallCatIsCatchedByDog();
     const float hold = timeSmallisCatched;
     const eAnimationTrigger trigger = dogCatchTrigger;
     dog.Lock(
@@ -34,6 +39,7 @@ void SmallCatHandler::CreateVirtualCat(DogHandler& dog) {
 }
 
 void BigCatHandler::HitDog(DogHandler& dog) {
+    AnimalLinks::AddScore(hitDogScore);
     if (AiMotionBase* ai = aiHandler.get()) ai->Stop();
     const eAnimationTrigger trigger = dog_isHitTrigger;
     dog.Lock(

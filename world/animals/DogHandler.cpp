@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "world/animals/AiMotionBase.h"
+#include "world/animals/AnimalLinks.h"
 #include "world/animals/BoneHanlder.h"
 #include "world/animals/CatHandler.h"
 #include "world/animals/FindBoneAIMotion.h"
@@ -106,6 +107,7 @@ void DogHandler::init(const std::string& _id, const engine::Vector3& pos, int _s
 
 void DogHandler::OnLanding() {
     AnimalBaseHandler::OnLanding();
+    AnimalLinks::DogLanded(transform());
 }
 
 void DogHandler::OnRunning() {
@@ -191,6 +193,8 @@ void DogHandler::OnDespawn() {
     isDone = false;
     targetBone = nullptr;
     if (engine::BoxCollider2D* c = boxCollider.get()) c->SetEnabled(true);
+    if (AnimalLinks::IsBossLevel() && AnimalLinks::HasEffect(EffectID::ThrowDog))
+        AnimalLinks::Throw(EffectID::ThrowDog);
 }
 
 void DogHandler::StopLive() {
@@ -322,7 +326,8 @@ void DogHandler::EatBoneToGoOut() {
 // ---- animation events
 
 void DogHandler::PlaySound() {
-    if (EkAudioManager::IsInstanceValid()) EkAudioManager::Instance()->PlaySound(SoundName::Dog1);
+    if (AnimalLinks::PlayRunning() && EkAudioManager::IsInstanceValid())
+        EkAudioManager::Instance()->PlaySound(SoundName::Dog1);
 }
 
 void DogHandler::StartThrowBag() {

@@ -1,6 +1,10 @@
 #include "world/boss/ImABoss.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "play/ScoreManager.h"
+#include "world/animals/AnimalLinks.h"
 
 void ImABoss::Init(const ConfigBossRecord& configBoss, int _health) {
     health = _health;
@@ -12,6 +16,22 @@ void ImABoss::Init(const ConfigBossRecord& configBoss, int _health) {
     canUse = configBoss.GetEffects();
     timeWaitNext = configBoss.timeWaitNext;
     nameBoss = ParseString(configBoss.name);
+    if (!subscribed_) {
+        scoreToken_ =
+            ScoreManager::Instance().changeScoreEvent.Add(*this, [this](int s) { UpdateHeath(s); });
+        subscribed_ = true;
+    }
+    OpeningThrow();
+}
+
+void ImABoss::OpeningThrow() {
+    if (std::find(canUse.begin(), canUse.end(), EffectID::ThrowDog) == canUse.end()) return;
+    AnimalLinks::Throw(EffectID::ThrowDog);
+}
+
+void ImABoss::OnDestroy() {
+    if (subscribed_) ScoreManager::Instance().changeScoreEvent.Remove(scoreToken_);
+    subscribed_ = false;
 }
 
 void ImABoss::UpdateHeath(int score) {

@@ -5,8 +5,9 @@
 
 #include "data/ConfigBoss.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "play/EffectID.h"
+#include "records/EffectID.h"
 
 namespace engine {
 class Image;
@@ -50,7 +51,14 @@ class ImABoss : public engine::Behaviour {
     void Init(const ConfigBossRecord& configBoss, int health);
     void UpdateHeath(int score);
     engine::GameObject* GetValue(EffectID id) const;
+    void OnDestroy() override;
     static TaoLaBoss ParseString(const std::string& s) {
         return s == "ImABoss" ? TaoLaBoss::ImABoss : TaoLaBoss::None;
     }
+
+  private:
+    // The opening throw: the boss's first thrown dogs.
+    void OpeningThrow();
+    engine::EventToken scoreToken_{};
+    bool subscribed_ = false;
 };

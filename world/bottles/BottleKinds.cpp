@@ -2,7 +2,7 @@
 
 #include "data/ObjectPoolManager.h"
 #include "engine/core/Log.h"
-#include "play/EffectID.h"
+#include "records/EffectID.h"
 #include "world/bottles/InBottleObject.h"
 #include "world/bottles/PlayLinks.h"
 #include "world/inbottle/FogHandler.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
-#include "world/bottles/BottleType.h"
+#include "records/BottleType.h"
 
 ENGINE_ENUM(eUseful, int, Useful = 0, Harmful = 1)
 ENGINE_ENUM(eTypeObject, int, None = 0, Bottle = 1, Alarm = 2, Bone = 3, Boom = 4, Animal = 5,

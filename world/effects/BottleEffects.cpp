@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "play/EffectID.h"
+#include "records/EffectID.h"
 #include "world/bottles/BottleHanlder.h"
 #include "world/bottles/InBottleObject.h"
 #include "world/bottles/PlayLinks.h"

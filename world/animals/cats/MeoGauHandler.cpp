@@ -3,6 +3,7 @@
 #include "app/EkAudioManager.h"
 #include "data/ProfileManager.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "world/animals/AnimalLinks.h"
 #include "world/animals/DogHandler.h"
 
 void MeoGauHandler::init(const std::string& _id, const engine::Vector3& pos, int _score,
@@ -21,6 +22,7 @@ void MeoGauHandler::HitDog(DogHandler& dog) {
     }
     hasPower = false;
     if (ProfileManager::IsInstanceValid()) ProfileManager::Instance()->AddItem("Duoi_Cho", 1);
+    AnimalLinks::AddScore(hitDogScore);
 }
 
 void MeoGauHandler::PlaySoundLang() {

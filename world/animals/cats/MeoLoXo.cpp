@@ -2,6 +2,7 @@
 
 #include "app/EkAudioManager.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "world/animals/AnimalLinks.h"
 
 void MeoLoXoAiMotion::Play() {
     isPlaying = true;
@@ -13,7 +14,7 @@ void MeoLoXoAiMotion::Jump() {
         rb->SetVelocity({});
         rb->AddForce(shared());
     }
-    if (EkAudioManager::IsInstanceValid())
+    if (AnimalLinks::PlayRunning() && EkAudioManager::IsInstanceValid())
         EkAudioManager::Instance()->PlaySound(SoundName::Meoloxo_bung);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "world/bottles/BottleHanlder.h"
 
 namespace {
 
@@ -37,6 +38,13 @@ void MeoTenluaHandler::onTrigger(engine::Collider2D* other) {
     SetColliderTrigger(true);
     if ((other && other->gameObject().name() == "PrepareFloor") || falling)
         gameObject().SetLayer(LayerOr("Obstacle_0", 14));
+    if (!other) return;
+    auto* bottle = other->gameObject().GetComponent<BottleHanlder>();
+    if (!bottle) return;
+    if (bottle->type == eTypeObject::BottleEffect || bottle->type == eTypeObject::BottleCat ||
+        bottle->type == eTypeObject::BottleClock)
+        bottle->onCrash(true, false, eUseful::Useful);
+    engine::Log::Info("<color=red>" + bottle->gameObject().name() + "</color>");
 }
 
 void MeoTenluaHandler::OnDespawn() {

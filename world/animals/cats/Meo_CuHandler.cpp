@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/ObjectPoolManager.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "world/animals/AiMotionBase.h"
+#include "world/animals/AnimalLinks.h"
 #include "world/animals/DogHandler.h"
 
 void Meo_CuHandler::init(const std::string& _id, const engine::Vector3& pos, int _score,
@@ -23,8 +23,12 @@ DogHandler* Meo_CuHandler::NearestDog() const {
     DogHandler* best = nullptr;
     float bestDiff = 0;
     const float x = transform().position().x;
-    for (InBottleObject* o : ObjectPoolManager::GetListInBottle()) {
-        auto* dog = dynamic_cast<DogHandler*>(o);
+    engine::Transform* container = AnimalLinks::BottleContainer();
+    if (!container) container = transform().parent();
+    if (!container) return nullptr;
+    for (engine::Transform* child : container->children()) {
+        if (!child->gameObject().activeInHierarchy()) continue;
+        auto* dog = child->gameObject().GetComponent<DogHandler>();
         if (!dog) continue;
         const float d = std::abs(dog->transform().position().x - x);
         if (!best || d <= bestDiff) {
@@ -46,6 +50,7 @@ void Meo_CuHandler::HitDog(DogHandler& dog) {
     StartTrigger(eAnimationTrigger::meo_Hit);
     if (AiMotionBase* ai = aiHandler.get()) ai->Stop();
     isHItting = true;
+    AnimalLinks::AddScore(hitDogScore);
     const eAnimationTrigger trigger = dog_isHitTrigger;
     dog.Lock(
         timeHitDog, [trigger](DogHandler& d) { d.IsHitByBigCat(trigger); },

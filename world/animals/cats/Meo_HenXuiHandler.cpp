@@ -1,11 +1,13 @@
 #include "world/animals/cats/Meo_HenXuiHandler.h"
 
 #include "engine/render/Animator.h"
+#include "world/animals/AnimalLinks.h"
 
 void Meo_HenXuiHandler::RandomLucky() {
     engine::Animator* a = animator();
     if (!a) return;
     a->SetTrigger(isHen ? "Red" : "Black");
+    AnimalLinks::Throw(EffectID::ScalingBottle, isHen ? eUseful::Useful : eUseful::Harmful);
     isHen = !isHen;
 }
 

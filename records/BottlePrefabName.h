@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "world/bottles/BottleType.h"
+#include "records/BottleType.h"
 
 class BottlePrefabName {
   public:

@@ -1,4 +1,4 @@
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

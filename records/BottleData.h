@@ -1,6 +1,6 @@
 #pragma once
 // A bottle kind with its spawn weight (one per kind of a level).
-#include "world/bottles/BottleType.h"
+#include "records/BottleType.h"
 
 class BottleData {
   public:

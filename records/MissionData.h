@@ -1,6 +1,6 @@
 #pragma once
 // One mission of a level: crash `total` bottles of the `target` kind; `amount` still needed.
-#include "world/bottles/BottleType.h"
+#include "records/BottleType.h"
 
 class MissionData {
   public:

@@ -1,4 +1,4 @@
-#include "world/bottles/BottlePrefabName.h"
+#include "records/BottlePrefabName.h"
 
 #include <random>
 

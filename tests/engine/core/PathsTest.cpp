@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 
 namespace fs = std::filesystem;
 using engine::LogLevel;

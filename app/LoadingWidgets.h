@@ -1,6 +1,6 @@
 #pragma once
-// The loading widgets the overlay drives: the progress panel (keeps nothing), the sliding
-// bar, and the main menu's bars that slide away before the gift popup.
+// The loading widgets the overlay drives: the progress panel (keeps nothing) and the sliding
+// bar.
 #include "app/IProgressable.h"
 #include "engine/core/Behaviour.h"
 
@@ -17,10 +17,4 @@ class UILoading : public engine::Behaviour {
 
   private:
     bool running_ = false;
-};
-
-class MainSceneUI : public engine::Behaviour {
-  public:
-    void OpenTweenUIPartition() { ++partitionOpens; }
-    int partitionOpens = 0;
 };

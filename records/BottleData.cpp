@@ -1,4 +1,4 @@
-#include "world/bottles/BottleData.h"
+#include "records/BottleData.h"
 
 bool BottleData::IsTavimorStyle(BottleType type, bool IsEffect) {
     switch (type) {
