@@ -1,6 +1,7 @@
 #include "assets/templates/TemplateTable.h"
 
 #include "assets/popups/PopupTable.h"
+#include "assets/templates/AnimalTemplates.h"
 #include "assets/templates/AudioTemplates.h"
 #include "assets/templates/FieldTemplates.h"
 
@@ -14,6 +15,8 @@ constexpr TemplateFamily kFamilies[] = {
     {"BottleEffect", "Game/Effect/", RegisterBottleEffectTemplates},
     {"GraphicEffect", "Game/GraphicEffect/", RegisterGraphicEffectTemplates},
     {"CarriedObject", "Game/InBottleObject/", RegisterCarriedTemplates},
+    {"Animal", "Game/InBottleObject/", RegisterAnimalTemplates},
+    {"VirtualCat", "Game/VirtualCat/", RegisterVirtualCatTemplates},
 };
 
 }  // namespace
