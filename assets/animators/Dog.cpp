@@ -1,6 +1,6 @@
 // A dog: it is already falling when it leaves the bottle (its init starts gravity). The
 // "RunToBone" clip plays the dog's current motion, which is its find-bone motion once it has
-// chosen a bone, or its leaving motion once a scare has sent it off.
+// chosen a bone, or its leaving motion once a scare has sent it off. Eating removes the bone.
 #include "assets/animators/AnimalControllers.h"
 #include "assets/animators/AnimalStates.h"
 #include "engine/render/AnimationClip.h"
@@ -11,6 +11,13 @@ namespace {
 ClipPtr KickClip() {
     auto clip = std::make_shared<engine::AnimationClip>("Dog_Kicked", 0.5f, true);
     clip->SetCurve("Body", engine::ClipProperty::LocalEulerZ, {{0, 0}, {0.5f, 360}});
+    return clip;
+}
+
+// The bone goes as the dog bites it ("OnDeSpawnBone").
+ClipPtr EatClip() {
+    ClipPtr clip = ShakeClip("Dog_GetBone", 0.3f, false);
+    clip->AddEvent({0.1f, "OnDeSpawnBone", {}});
     return clip;
 }
 
@@ -30,7 +37,7 @@ std::shared_ptr<engine::AnimatorController> Dog() {
             {"Kicked", "isKick", KickClip()},
             {"RunToBone", "RunToBone",
              EventClip("Dog_RunToBone", 0.3f, false, "EndThrowBag", 0.05f), true},
-            {"GetBone", "GetBone", ShakeClip("Dog_GetBone", 0.3f, false), true},
+            {"GetBone", "GetBone", EatClip(), true},
         });
     return c;
 }

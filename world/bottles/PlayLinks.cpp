@@ -8,6 +8,7 @@
 #include "play/ScreenEffectManager.h"
 #include "play/ZQPlayerController.h"
 #include "play/effects/ThrowEffect.h"
+#include "world/animals/DogHandler.h"
 #include "world/bottles/BottleHanlder.h"
 
 namespace {
@@ -113,5 +114,5 @@ std::vector<engine::Ref<BottleHanlder>> PlayLinks::FieldBottles() {
 }
 
 bool PlayLinks::CanCreateDog() {
-    return true;
+    return DogHandler::CanCreateDog();
 }
