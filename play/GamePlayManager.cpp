@@ -23,7 +23,11 @@
 #include "play/ScoreManager.h"
 #include "play/ZQPlayerController.h"
 #include "play/machines/MachineContainer.h"
+#include "world/animals/BoneHanlder.h"
+#include "world/animals/DogHandler.h"
+#include "world/boss/ImABoss.h"
 #include "world/bottles/BottleHanlder.h"
+#include "world/effects/ParticleManager.h"
 #include "ui/UIPopupManager.h"
 
 namespace {
@@ -128,7 +132,7 @@ void GamePlayManager::Init() {
 
 void GamePlayManager::SetUpScene() {
     const ConfigLevelRecord& record = *levelConfig;
-    // The boss bar, dogs and particles join here once the animals land.
+    SetUpBoss(record);
     if (MachineContainer* machines = machineController.get()) {
         machines->InitBottles(record.GetBottles());
         machines->InitEffect(record.GetEffects());
@@ -140,7 +144,29 @@ void GamePlayManager::SetUpScene() {
     if (BackgroundContainer* background = bg.get())
         background->LoadBg(static_cast<Background>(random.Next(1, 10)));
     ObjectPoolManager::CreateBottleCache(record.GetBottlesRes(), 7);
+    DogHandler::maxDog = record.maxDog;
+    DogHandler::dogOnStart = record.amountDog;
+    DogHandler::ClearAll();
+    DogHandler::dogList.clear();
+    BoneHanlder::boneList.clear();
     ObjectPoolManager::CreateInBottle("BigDog", record.GetDogs());
+    if (ParticleManager::IsInstanceValid()) ParticleManager::Instance()->ResetAll();
+}
+
+void GamePlayManager::SetUpBoss(const ConfigLevelRecord& record) {
+    ImABoss* bar = boss.get();
+    const ConfigBossRecord* bossRecord = nullptr;
+    if (record.bossID > 0) {
+        if (!ZQConfigManager::configBoss)
+            ZQConfigManager::LoadFileConfig(ZQConfigManager::configBoss, {"Config/ConfigBoss"});
+        if (ZQConfigManager::configBoss)
+            bossRecord = ZQConfigManager::configBoss->GetLeveByID(record.bossID);
+        if (!bossRecord)
+            Log::Warning("Level set-up: boss " + std::to_string(record.bossID) +
+                         " is not in the boss table");
+    }
+    if (bar && bossRecord) bar->Init(*bossRecord, record.scorePass);
+    if (bar) bar->gameObject().SetActive(bossRecord != nullptr);
 }
 
 void GamePlayManager::StartGame() {
@@ -161,6 +187,7 @@ void GamePlayManager::StartGame() {
     isStarted = true;
     isRun = true;
     if (machineController) machineController->StartAllMachine();
+    DogHandler::CreateMaxDog("BigDog");
 }
 
 void GamePlayManager::FadeFinish() {

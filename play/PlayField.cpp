@@ -11,6 +11,7 @@
 #include "ui/hud/GameUIHandler.h"
 #include "ui/hud/UIComboEffect.h"
 #include "ui/tutorial/Tutorial.h"
+#include "world/animals/DogHandler.h"
 #include "world/bottles/BottleHanlder.h"
 #include "world/effects/BottleEffects.h"
 
@@ -69,7 +70,13 @@ bool PlayField::HasUsefulBottle() {
 }
 
 void PlayField::ScareDogs() {
-    // The dogs join here once the animals land.
+    engine::GameObject* c = Container();
+    if (!c) return;
+    std::vector<engine::Ref<DogHandler>> dogs;
+    for (DogHandler* d : c->GetComponentsInChildren<DogHandler>())
+        dogs.emplace_back(d);
+    for (const auto& d : dogs)
+        if (d && d->gameObject().activeInHierarchy()) d->OnScare(false, eAnimationTrigger::Stand);
 }
 
 void PlayField::InterruptEffects() {

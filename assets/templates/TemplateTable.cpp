@@ -4,6 +4,7 @@
 #include "assets/templates/AnimalTemplates.h"
 #include "assets/templates/AudioTemplates.h"
 #include "assets/templates/FieldTemplates.h"
+#include "assets/templates/MachineTemplates.h"
 
 namespace assets {
 namespace {
@@ -15,8 +16,13 @@ constexpr TemplateFamily kFamilies[] = {
     {"BottleEffect", "Game/Effect/", RegisterBottleEffectTemplates},
     {"GraphicEffect", "Game/GraphicEffect/", RegisterGraphicEffectTemplates},
     {"CarriedObject", "Game/InBottleObject/", RegisterCarriedTemplates},
+<<<<<<< HEAD
     {"Animal", "Game/InBottleObject/", RegisterAnimalTemplates},
     {"VirtualCat", "Game/VirtualCat/", RegisterVirtualCatTemplates},
+=======
+    {"Machine", "Game/Machine/", RegisterMachineTemplates},
+    {"Background", "Game/Background/", RegisterBackgroundTemplates},
+>>>>>>> main
 };
 
 }  // namespace

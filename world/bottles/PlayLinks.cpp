@@ -8,8 +8,12 @@
 #include "play/ScreenEffectManager.h"
 #include "play/ZQPlayerController.h"
 #include "play/effects/ThrowEffect.h"
+#include "engine/render/Camera.h"
+#include "ui/hud/GameUIHandler.h"
+#include "ui/tutorial/Tutorial.h"
 #include "world/animals/DogHandler.h"
 #include "world/bottles/BottleHanlder.h"
+#include "world/effects/CameraEffect.h"
 
 namespace {
 GameResultManager* Results() {
@@ -19,11 +23,18 @@ GameResultManager* Results() {
 }  // namespace
 
 bool PlayLinks::TutorialHoldsCrashes() {
-    return false;
+    const GamePlayManager* gm = GamePlayManager::instance.get();
+    const Tutorial* tutorial = Tutorial::instance.get();
+    return gm && gm->isTutorial && tutorial && tutorial->HasLevel() && !tutorial->CanUseEnergy();
 }
 
 std::vector<engine::Ref<BottleHanlder>> PlayLinks::HoldCrash(BottleHanlder& bottle) {
-    return {engine::Ref<BottleHanlder>(&bottle)};
+    Tutorial* tutorial = Tutorial::instance.get();
+    const GamePlayManager* gm = GamePlayManager::instance.get();
+    if (!tutorial || !gm) return {engine::Ref<BottleHanlder>(&bottle)};
+    tutorial->AddCrashBottle(engine::Ref<BottleHanlder>(&bottle));
+    if (tutorial->crashBottles.size() != gm->curBottle.size()) return {};
+    return tutorial->crashBottles;
 }
 
 void PlayLinks::CountCrash(const BottleHanlder& bottle, bool combo) {
@@ -39,6 +50,8 @@ void PlayLinks::CountTutorialCrash(BottleHanlder& bottle) {
     const auto& watched = gm->curBottle;
     if (std::find(watched.begin(), watched.end(), &bottle) == watched.end()) return;
     gm->tutBottleCrash += 1;
+    if (gm->tutBottleCrash == static_cast<int>(watched.size()))
+        if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->NextQueue();
 }
 
 int PlayLinks::AddScore(int points) {
@@ -49,7 +62,10 @@ void PlayLinks::MinusScore() {
     ScoreManager::Instance().MinusScore();
 }
 
-void PlayLinks::ShakeCamera(float, float) {}
+void PlayLinks::ShakeCamera(float power, float time) {
+    engine::Camera* cam = engine::Camera::main();
+    if (auto* shake = cam ? cam->GetComponent<CameraEffect>() : nullptr) shake->Shake(power, time);
+}
 
 void PlayLinks::AddSkipBottleCount(const engine::Vector3& screenPoint) {
     if (GameResultManager* results = Results()) results->AddSkipBottleCount(screenPoint);
@@ -63,7 +79,10 @@ void PlayLinks::MinusBomb() {
     if (GameResultManager* results = Results()) results->MinusBomb();
 }
 
-void PlayLinks::Flash() {}
+void PlayLinks::Flash() {
+    GamePlayManager* gm = GamePlayManager::instance.get();
+    if (gm && gm->uiContainer) gm->uiContainer->Flash();
+}
 
 void PlayLinks::AddEffect(const std::string& id) {
     if (GameResultManager* results = Results()) results->AddEffect(id);
