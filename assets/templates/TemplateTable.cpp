@@ -16,13 +16,10 @@ constexpr TemplateFamily kFamilies[] = {
     {"BottleEffect", "Game/Effect/", RegisterBottleEffectTemplates},
     {"GraphicEffect", "Game/GraphicEffect/", RegisterGraphicEffectTemplates},
     {"CarriedObject", "Game/InBottleObject/", RegisterCarriedTemplates},
-<<<<<<< HEAD
     {"Animal", "Game/InBottleObject/", RegisterAnimalTemplates},
     {"VirtualCat", "Game/VirtualCat/", RegisterVirtualCatTemplates},
-=======
     {"Machine", "Game/Machine/", RegisterMachineTemplates},
     {"Background", "Game/Background/", RegisterBackgroundTemplates},
->>>>>>> main
 };
 
 }  // namespace
