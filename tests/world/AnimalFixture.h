@@ -21,7 +21,9 @@ class AnimalFixture : public playtest::PlayFixture {
         PlayFixture::SetUp();
         controller->bottleContainner->AddComponent<ObjectPoolManager>();
         assets::AddPlayFieldFloor();
-        assets::EnsureAnimalCollisions();
+        // Other suites register stand-ins under the same paths: the real ones again.
+        assets::RegisterAnimalTemplates();
+        assets::RegisterVirtualCatTemplates();
         DogHandler::dogList.clear();
         BoneHanlder::boneList.clear();
         DogHandler::maxDog = 1;
