@@ -4,6 +4,7 @@
 #include "assets/templates/AnimalTemplates.h"
 #include "assets/templates/AudioTemplates.h"
 #include "assets/templates/FieldTemplates.h"
+#include "assets/templates/UiPartTemplates.h"
 #include "assets/templates/MachineTemplates.h"
 
 namespace assets {
@@ -18,6 +19,8 @@ constexpr TemplateFamily kFamilies[] = {
     {"CarriedObject", "Game/InBottleObject/", RegisterCarriedTemplates},
     {"Animal", "Game/InBottleObject/", RegisterAnimalTemplates},
     {"VirtualCat", "Game/VirtualCat/", RegisterVirtualCatTemplates},
+    {"UiPart", "Prefabs/UI/Parts/", RegisterUiPartTemplates},
+    {"Icon", "ObjectIcon/SmallIcon/", RegisterIconTemplates},
     {"Machine", "Game/Machine/", RegisterMachineTemplates},
     {"Background", "Game/Background/", RegisterBackgroundTemplates},
 };

@@ -25,6 +25,7 @@ class AnimalFramesTest : public AnimalFixture {
         if (!window_) GTEST_SKIP() << "no off-screen video driver";
         AnimalFixture::SetUp();
         camera->SetOrthographicSize(LaunchPhysics::kCameraOrthographicSize);
+        camera->transform().SetPosition({0, LaunchPhysics::kCameraCenterY, -10});
     }
     // Saves a frame and answers how many pixels differ from the top-left corner's colour.
     int Shot(const std::string& name) {
