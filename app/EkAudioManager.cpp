@@ -5,7 +5,7 @@
 #include "app/GameSettingManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/scene/Resources.h"
 
 using engine::Log;

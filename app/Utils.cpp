@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Files.h"
 #include "engine/time/Time.h"

@@ -5,9 +5,8 @@
 #include <string>
 
 #include "app/GameSettingManager.h"
-#include "data/ResourceManager.h"
+#include "app/SceneFlowHooks.h"
 #include "engine/scene/SceneManager.h"
-#include "play/GamePlayManager.h"
 
 namespace {
 
@@ -36,9 +35,9 @@ const std::map<std::string, std::function<std::shared_ptr<ZQLoading>()>, std::le
 }
 
 // Runs on the level controller's object: one second of game time, then play starts.
-engine::Routine FadeFinish(engine::Ref<GamePlayManager> controller) {
+engine::Routine FadeFinish(std::function<void()> startPlay) {
     co_await engine::WaitForSeconds(1.0);
-    controller->FadeFinish();
+    if (startPlay) startPlay();
 }
 
 }  // namespace
@@ -61,12 +60,12 @@ void ZQ_Loading_ToAchievement::LoadingStep_2() {
 
 void ZQLoading_SplashToMM::LoadingStep_0() {
     GameSettingManager::Instance().Init();
-    ResourceManager::Instance().LoadPrefabs();
+    if (SceneFlowHooks::loadPrefabs) SceneFlowHooks::loadPrefabs();
 }
 
 void ZQLoading_MMToSingle::FinishProcess() {
-    engine::Ref<GamePlayManager> controller = GamePlayManager::instance;
-    if (controller) controller->Init();
+    std::optional<SceneFlowHooks::LevelArrival> level;
+    if (SceneFlowHooks::setUpLevel) level = SceneFlowHooks::setUpLevel();
     IsDone = true;
-    if (controller) controller->StartRoutine(FadeFinish(controller));
+    if (level && level->controller) level->controller->StartRoutine(FadeFinish(level->startPlay));
 }

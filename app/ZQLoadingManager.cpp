@@ -1,13 +1,11 @@
 #include "app/ZQLoadingManager.h"
 
+#include "app/SceneFlowHooks.h"
 #include "app/Utils.h"
 #include "app/ZQSceneManager.h"
 #include "engine/core/Reflection.h"
-#include "data/UserData.h"
 #include "engine/core/World.h"
-#include "ui/GiftContent.h"
-#include "ui/LoadingWidgets.h"
-#include "ui/UIPopupManager.h"
+#include "app/LoadingWidgets.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -35,7 +33,10 @@ void ZQLoadingManager::End() {
     Utils::DoTweenValue(gameObject(), 1.0f, 0.0f, 0.0f, 0.25f, "UpdateTweenAlpha",
                         "FinishTweenAlpha");
     // No player record yet on the boot load onto the title scene.
-    if (UserData::instance) StartRoutine(ShowGiftUI(UserData::instance->level));
+    if (SceneFlowHooks::playerLevel) {
+        if (const std::optional<int> level = SceneFlowHooks::playerLevel())
+            StartRoutine(ShowGiftUI(*level));
+    }
     checkEnd = true;
 }
 
@@ -90,11 +91,8 @@ engine::Routine ZQLoadingManager::ShowGiftUI(int level) {
     if (engine::SceneManager::GetActiveScene().name != "Scene_MainMenu") co_return;
     if (engine::PlayerPrefs::GetInt("GiftLevel", 0) >= level) co_return;
     if (level != 5 && level != 13) co_return;
-    // A menu without its bars still gets the popup and the stored level.
-    if (auto* menu = engine::FindObjectOfType<MainSceneUI>()) menu->OpenTweenUIPartition();
     const Booster booster = level == 13 ? Booster::Lightning : Booster::BombShield;
-    UIPopupManager::Show(UIPopupName::UIGift, std::vector<GiftContent>{GiftContent(booster, 3)},
-                         true, true);
+    if (SceneFlowHooks::showGift) SceneFlowHooks::showGift(booster, 3);
     // Saved at once, so a gift of three boosters cannot be had twice by quitting early.
     engine::PlayerPrefs::SetInt("GiftLevel", level);
     engine::PlayerPrefs::Save();

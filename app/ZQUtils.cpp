@@ -6,7 +6,7 @@
 #include "app/BadWordExtension.h"
 #include "app/Utils.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/RectTransform.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/storage/Files.h"
 #include "engine/time/Time.h"
 

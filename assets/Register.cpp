@@ -1,14 +1,14 @@
 #include "assets/Register.h"
 
 #include "assets/audio/SoundManifest.h"
-#include "assets/scenes/Scenes.h"
-#include "assets/templates/AudioTemplates.h"
+#include "assets/scenes/SceneTable.h"
+#include "assets/templates/TemplateTable.h"
 
 namespace assets {
 
 void RegisterAssets() {
     RegisterSoundManifest();
-    RegisterAudioTemplates();
+    RegisterTemplates();
     RegisterScenes();
 }
 

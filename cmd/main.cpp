@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/WindowBackend.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 

@@ -2,7 +2,7 @@
 // The booster table: boosters on sale before a level.
 #include <string>
 
-#include "data/Booster.h"
+#include "records/Booster.h"
 #include "data/ZQConfigDataTable.h"
 
 class ConfigBoosterItem {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/ZQConfigDataTable.h"
-#include "play/EffectID.h"
+#include "records/EffectID.h"
 
 class ConfigBossRecord {
   public:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/GConfigDataTable.h"
-#include "play/BottleShotManager.h"
+#include "records/BottleShotManager.h"
 
 class ConfigBottleBoxRecord {
   public:

@@ -2,7 +2,7 @@
 
 #include "data/ConfigCells.h"
 #include "engine/core/Text.h"
-#include "world/bottles/BottlePrefabName.h"
+#include "records/BottlePrefabName.h"
 
 using engine::Text;
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "data/ZQConfigDataTable.h"
-#include "play/MissionData.h"
-#include "world/bottles/BottleData.h"
-#include "world/bottles/BottleType.h"
+#include "records/MissionData.h"
+#include "records/BottleData.h"
+#include "records/BottleType.h"
 
 class ConfigLevelRecord {
   public:

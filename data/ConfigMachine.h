@@ -5,7 +5,7 @@
 
 #include "data/ZQConfigDataTable.h"
 #include "engine/core/Math.h"
-#include "world/bottles/BottleType.h"
+#include "records/BottleType.h"
 
 class ConfigMachineRecord {
   public:

@@ -5,7 +5,7 @@
 
 #include "data/ZQConfigManager.h"
 #include "engine/core/Text.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/storage/Files.h"
 
 using engine::Text;

@@ -5,8 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/Resources.h"
-#include "world/bottles/BottleBase.h"
-#include "world/bottles/InBottleObject.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -92,7 +90,8 @@ std::vector<InBottleObject*> ObjectPoolManager::GetListInBottle() {
     for (engine::Transform* child : parent->children()) {
         GameObject& go = child->gameObject();
         if (!go.activeInHierarchy()) continue;
-        if (auto* carried = go.GetComponent<InBottleObject>()) out.push_back(carried);
+        if (!PoolContentHooks::carriedObjectOf) continue;
+        if (auto* carried = PoolContentHooks::carriedObjectOf(go)) out.push_back(carried);
     }
     return out;
 }
@@ -119,10 +118,11 @@ void ObjectPoolManager::CreateBottleCache(const std::vector<std::string>& res, i
     for (const std::string& name : res) {
         for (int i = 0; i < amonutEach; ++i) {
             GameObject* bottle = PreFillOne("Game/Bottle/" + name, name);
-            const BottleBase* base = bottle ? bottle->GetComponent<BottleBase>() : nullptr;
-            if (!base || base->inBottlePrefab.empty()) continue;
-            const std::string carried = "Game/InBottleObject/" + base->inBottlePrefab;
-            if (engine::Resources::HasTemplate(carried)) PreFillOne(carried, base->inBottlePrefab);
+            if (!bottle || !PoolContentHooks::carriedTemplateOf) continue;
+            const std::string inBottle = PoolContentHooks::carriedTemplateOf(*bottle);
+            if (inBottle.empty()) continue;
+            const std::string carried = "Game/InBottleObject/" + inBottle;
+            if (engine::Resources::HasTemplate(carried)) PreFillOne(carried, inBottle);
         }
     }
     for (const char* effect : {"Bottle_Crash", "Explosion"})

@@ -2,6 +2,7 @@
 // The pool of inactive scene objects, keyed by the resource path of their template. Objects
 // leave play through RemoveView and come back, oldest first, from InstanceView. The pool's
 // lists outlive the manager's object: an object destroyed with its scene is skipped.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,15 @@
 #include "engine/core/Ref.h"
 
 class InBottleObject;
+
+// What the pool needs to know of the bottles and carried objects it holds; the bottles' folder
+// sets these when it registers.
+struct PoolContentHooks {
+    // The template name of the object a bottle carries ("" for none, or not a bottle).
+    inline static std::function<std::string(const engine::GameObject&)> carriedTemplateOf;
+    // The object's carried-object component, or null.
+    inline static std::function<InBottleObject*(engine::GameObject&)> carriedObjectOf;
+};
 
 class ObjectPoolManager : public ManualSingletonMono<ObjectPoolManager> {
   public:

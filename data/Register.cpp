@@ -1,5 +1,9 @@
 #include "data/Register.h"
 
+#include "app/SceneFlowHooks.h"
+#include "data/ResourceManager.h"
+#include "data/UserData.h"
+
 #include "data/ConfigBooster.h"
 #include "data/ConfigBoss.h"
 #include "data/ConfigEffect.h"
@@ -25,6 +29,12 @@ void RegisterData() {
     ConfigStringItem::Register();
     ConfigTutorialRecord::Register();
     ConfigManager::RegisterRecords();
+    // What the scene flow reads of the player record and pre-loads.
+    SceneFlowHooks::playerLevel = []() -> std::optional<int> {
+        if (!UserData::instance) return std::nullopt;
+        return UserData::instance->level;
+    };
+    SceneFlowHooks::loadPrefabs = [] { ResourceManager::Instance().LoadPrefabs(); };
 }
 
 }  // namespace tavimor

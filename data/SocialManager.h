@@ -3,10 +3,10 @@
 // date, as read from the preference store or the backend's reply.
 #include <string>
 
-#include "data/AchievmentInfo.h"
+#include "records/AchievmentInfo.h"
 #include "data/ConfigAchievement.h"
-#include "data/InventoryInfo.h"
-#include "data/StageInfo.h"
+#include "records/InventoryInfo.h"
+#include "records/StageInfo.h"
 #include "engine/core/Enum.h"
 
 ENGINE_ENUM(SOCIALTYPE, int, NONE = 0, FACE = 1, TWIT = 2)

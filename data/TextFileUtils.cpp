@@ -9,7 +9,7 @@
 #include "engine/crypto/Digest.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/net/HttpClient.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/Files.h"
 

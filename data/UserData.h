@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "data/Booster.h"
+#include "records/Booster.h"
 #include "data/GameMode.h"
-#include "data/InventoryInfo.h"
+#include "records/InventoryInfo.h"
 #include "engine/core/Event.h"
 
 class UserData {

@@ -2,7 +2,7 @@
 
 #include "data/TypeCodeExtensions.h"
 #include "engine/core/Text.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Files.h"
 

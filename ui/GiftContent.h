@@ -1,5 +1,5 @@
 #pragma once
-#include "data/Booster.h"
+#include "records/Booster.h"
 
 // One gift of the gift popup.
 struct GiftContent {

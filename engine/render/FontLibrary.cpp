@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 
 namespace engine {
 

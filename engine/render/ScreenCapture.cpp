@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderService.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 
 namespace engine {
 

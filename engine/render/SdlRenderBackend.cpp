@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/PlaceholderArt.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/storage/Files.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/storage/Files.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/services/ServiceWorker.h"
 #include "engine/storage/Files.h"
 

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/storage/Files.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace engine {

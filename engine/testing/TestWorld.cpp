@@ -4,7 +4,7 @@
 #include <random>
 
 #include "engine/Register.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 

@@ -5,9 +5,9 @@
 // log what they cannot read as an info line and answer what they read up to that point.
 #include <string>
 
-#include "data/AchievmentInfo.h"
-#include "data/InventoryInfo.h"
-#include "data/StageInfo.h"
+#include "records/AchievmentInfo.h"
+#include "records/InventoryInfo.h"
+#include "records/StageInfo.h"
 
 class NetworkUtil {
   public:

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "data/AchievmentInfo.h"
-#include "data/InventoryInfo.h"
-#include "data/StageInfo.h"
+#include "records/AchievmentInfo.h"
+#include "records/InventoryInfo.h"
+#include "records/StageInfo.h"
 #include "online/messages/BaseRequest.h"
 #include "online/messages/BaseResponse.h"
 

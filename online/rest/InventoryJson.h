@@ -2,7 +2,7 @@
 // The JSON form of an inventory map: {"key": {"m_Id": text, "m_Count": number}, ...}.
 #include <nlohmann/json.hpp>
 
-#include "data/InventoryInfo.h"
+#include "records/InventoryInfo.h"
 
 namespace ZQFramework::HttpClient {
 

@@ -2,7 +2,7 @@
 // "user/push": uploads the player's record.
 #include <string>
 
-#include "data/InventoryInfo.h"
+#include "records/InventoryInfo.h"
 #include "online/rest/ZQHttpRequestBase.h"
 #include "online/rest/ZQHttpResponse.h"
 

@@ -2,7 +2,7 @@
 // "user/init": the player's record as the server holds it.
 #include <string>
 
-#include "data/InventoryInfo.h"
+#include "records/InventoryInfo.h"
 #include "online/rest/ZQHttpRequestBase.h"
 #include "online/rest/ZQHttpResponse.h"
 

@@ -3,7 +3,8 @@
 #include "app/ZQLoadingManager.h"
 #include "data/UserData.h"
 #include "ui/GiftContent.h"
-#include "ui/LoadingWidgets.h"
+#include "app/LoadingWidgets.h"
+#include "ui/MainSceneUI.h"
 #include "ui/UIPopupManager.h"
 #include "app/ZQSceneManager.h"
 #include "cmd/GameRegistration.h"
@@ -185,7 +186,7 @@ TEST_F(SceneFlowTest, GiftPopupOnceOnTheMainMenuAtLevelsFiveAndThirteen) {
         EXPECT_EQ(engine::PlayerPrefs::GetInt("GiftLevel"), c.shown ? c.level : c.giftLevel);
         if (!c.shown) continue;
         EXPECT_EQ(popup->dialogName, UIPopupName::UIGift);
-        const auto& gifts = std::any_cast<const std::vector<GiftContent>&>(popup->param);
+        const auto& gifts = std::any_cast<const std::vector<GiftContent>&>(popup->parameter);
         ASSERT_EQ(gifts.size(), 1u);
         EXPECT_EQ(gifts[0].booster, c.booster);
         EXPECT_EQ(gifts[0].amount, 3);

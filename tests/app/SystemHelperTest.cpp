@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/services/DeviceInfo.h"
 #include "engine/testing/TestWorld.h"
 

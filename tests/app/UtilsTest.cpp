@@ -8,7 +8,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/TestWorld.h"
 

@@ -10,7 +10,7 @@
 #include "BackendBoot.h"
 #include "data/Register.h"
 #include "engine/core/Behaviour.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "data/Register.h"
 #include "data/ZQConfigManager.h"
 #include "engine/core/Text.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/TestWorld.h"
 

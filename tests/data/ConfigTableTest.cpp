@@ -6,7 +6,7 @@
 
 #include "data/ZQConfigDataTable.h"
 #include "engine/core/Text.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/TestWorld.h"
 

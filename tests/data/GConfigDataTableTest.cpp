@@ -8,7 +8,7 @@
 
 #include "data/Register.h"
 #include "engine/core/Reflection.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

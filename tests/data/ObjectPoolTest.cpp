@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cmd/GameRegistration.h"
 #include "data/ObjectPoolManager.h"
 #include "data/ZQObjectPool.h"
 #include "engine/core/World.h"
@@ -26,6 +27,7 @@ std::size_t Parked(const std::string& path) {
 class ObjectPoolTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        tavimor::RegisterAll();  // the bottles tell the pool what they carry
         engine::Resources::RegisterTemplate("Game/Bottle/poolCat", [](GameObject& root) {
             root.AddComponent<BottleBase>().inBottlePrefab = "PoolCat";
         });

@@ -8,7 +8,7 @@
 #include "data/Register.h"
 #include "data/ZQConfigManager.h"
 #include "engine/testing/TestWorld.h"
-#include "world/bottles/BottleData.h"
+#include "records/BottleData.h"
 
 namespace {
 

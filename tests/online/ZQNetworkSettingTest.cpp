@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/testing/TestWorld.h"
 
 using engine::LogLevel;

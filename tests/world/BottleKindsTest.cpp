@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/testing/TestWorld.h"
-#include "world/bottles/BottleData.h"
-#include "world/bottles/BottlePrefabName.h"
+#include "records/BottleData.h"
+#include "records/BottlePrefabName.h"
 
 namespace {
 

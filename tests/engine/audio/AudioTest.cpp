@@ -8,7 +8,7 @@
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/testing/TestWorld.h"
 
 using namespace engine;

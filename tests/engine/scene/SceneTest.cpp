@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"

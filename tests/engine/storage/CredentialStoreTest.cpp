@@ -7,7 +7,7 @@
 
 #include "TempDir.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/Files.h"
 

@@ -14,7 +14,7 @@
 #include "engine/render/SpriteManifest.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/WindowBackend.h"
-#include "engine/scene/Paths.h"
+#include "engine/core/Paths.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;

@@ -1,0 +1,57 @@
+#include "assets/popups/PopupTable.h"
+
+#include <algorithm>
+
+#include "assets/builders/Builders.h"
+#include "assets/popups/Popups.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
+
+namespace assets {
+namespace {
+
+PopupEntry Popup(UIPopupName key, void (*build)(engine::GameObject&)) {
+    return {key, PopupTemplatePath(key), build};
+}
+
+const std::vector<PopupEntry>& Table() {
+    static const std::vector<PopupEntry> table = {
+        Popup(UIPopupName::UIGift, popups::UIGift),
+    };
+    return table;
+}
+
+}  // namespace
+
+std::string PopupTemplatePath(UIPopupName key) {
+    return "Prefabs/UI/Popup/" + engine::EnumName(key);
+}
+
+std::span<const PopupEntry> PopupTable() {
+    return Table();
+}
+
+const PopupEntry* FindPopup(UIPopupName key) {
+    const auto& table = Table();
+    auto it = std::find_if(table.begin(), table.end(),
+                           [key](const PopupEntry& e) { return e.key == key; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+void RegisterPopups() {
+    for (const PopupEntry& entry : Table())
+        engine::Resources::RegisterTemplate(entry.templatePath, entry.build);
+}
+
+void PlacePopups(engine::GameObject& manager, std::span<const UIPopupName> keys) {
+    for (UIPopupName key : keys) {
+        const PopupEntry* entry = FindPopup(key);
+        if (!entry) {
+            engine::Log::Error("No popup is made for " + engine::EnumName(key));
+            continue;
+        }
+        AddFromTemplate(entry->templatePath, &manager, engine::EnumName(key));
+    }
+}
+
+}  // namespace assets

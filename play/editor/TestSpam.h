@@ -1,0 +1,33 @@
+#pragma once
+// The level editor's touch tool: drags objects tagged "Dragable", turns the parent of those
+// tagged "Rotatable", and slices bottles under a moving finger with a trail, without the
+// rules, score or combos of play.
+#include <map>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/input/GestureRecognizer.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/TrailRenderer.h"
+
+class BottleHanlder;
+
+class TestSpam : public engine::Behaviour {
+  public:
+    engine::Ref<engine::TrailRenderer> trail;
+    engine::Ref<engine::Collider2D> _collider;
+    inline static engine::Ref<TestSpam> instance;
+    int dragFingerIndex = 0;
+    engine::Ref<engine::GameObject> curSelection;
+
+    void Awake() override;
+    void Start() override;
+    void OnTap(const engine::TapGesture& gesture) {}
+    void OnDrag(const engine::DragGesture& gesture);
+    void OnFingerMove(const engine::FingerMotionEvent& e);
+    static engine::Vector3 GetWorldPos(engine::Vector2 screenPos);
+    void FingerMove(engine::Vector3 hit);
+    void EndMove() {}
+    void OnHitScreen(engine::Vector2 hit, const std::map<int, BottleHanlder*>& listID);
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The score label of the HUD: walks one point per 0.2 s toward the score the score manager
+// reports, punching its icon at every step.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+class Image;
+}  // namespace engine
+
+class UIHubGameScore : public engine::Behaviour {
+  public:
+    engine::Ref<engine::Text> scoreLabel;
+    engine::Ref<engine::Transform> scoreImg;
+    engine::Ref<engine::Image> checkImg;
+    float score = 0;
+    int passScore = 2147483647;
+    float uiCurScore = -1;
+
+    float Score() const { return score; }
+    // Subscribes to score changes (once for the widget's life) and starts the stepping.
+    void Init();
+    void SetScore(float value);
+    void ChangeScoreEvent(int newScore);
+    void UpdateScoreCheck(int value);
+    void PlayScoreTween();
+    void OnDestroy() override;
+
+  private:
+    engine::Routine Stepping();
+    bool subscribed_ = false;
+};
