@@ -1,5 +1,7 @@
 #include "app/MouseDrag.h"
 
+#include "engine/physics/Collider2D.h"
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -38,4 +40,8 @@ void DraggableObject::Update() {
     if (!engine::Input::GetMouseButtonDown(0)) return;
     if (const engine::Camera* cam = engine::Camera::main())
         static_cast<void>(cam->ScreenToWorldPoint(MouseAt(0)));
+}
+
+void MouseDrag::CrashBottleOnContact(engine::Collider2D& other) {
+    if (crashBottleOf) crashBottleOf(other.gameObject());
 }

@@ -6,6 +6,7 @@
 #include "app/EkAudioManager.h"
 #include "app/ZQSceneManager.h"
 #include "app/ZQScenes.h"
+#include "data/ObjectPoolManager.h"
 #include "data/StaminaCounter.h"
 #include "data/UserData.h"
 #include "data/ZQConfigManager.h"
@@ -16,10 +17,17 @@
 #include "engine/services/Analytics.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "play/BackgroundContainer.h"
 #include "play/CameraRotationShake.h"
 #include "play/PlayField.h"
 #include "play/ScoreManager.h"
 #include "play/ZQPlayerController.h"
+#include "play/machines/MachineContainer.h"
+#include "world/animals/BoneHanlder.h"
+#include "world/animals/DogHandler.h"
+#include "world/boss/ImABoss.h"
+#include "world/bottles/BottleHanlder.h"
+#include "world/effects/ParticleManager.h"
 #include "ui/UIPopupManager.h"
 
 namespace {
@@ -102,6 +110,7 @@ void GamePlayManager::Init() {
     if (!LoadLevel()) return;
     countPlayAgain = 0;
     amountPlayAgain = NUMBER_HEART_PLAY;
+    ObjectPoolManager::RemoveCahce();
     if (ZQPlayerController::IsInstanceValid()) ZQPlayerController::Instance()->ResetLockTouch();
     isStarted = false;
     IsBossMode = levelConfig->bossID > 0;
@@ -122,8 +131,42 @@ void GamePlayManager::Init() {
 }
 
 void GamePlayManager::SetUpScene() {
-    // The neighbours' set-up steps (boss bar, machines, background, pool, dogs, particles)
-    // join here as their classes land.
+    const ConfigLevelRecord& record = *levelConfig;
+    SetUpBoss(record);
+    if (MachineContainer* machines = machineController.get()) {
+        machines->InitBottles(record.GetBottles());
+        machines->InitEffect(record.GetEffects());
+        machines->InitPatterns(record.GetPattern());
+    } else {
+        Log::Warning("Level set-up: the scene has no machine container");
+    }
+    engine::RandomGenerator random;
+    if (BackgroundContainer* background = bg.get())
+        background->LoadBg(static_cast<Background>(random.Next(1, 10)));
+    ObjectPoolManager::CreateBottleCache(record.GetBottlesRes(), 7);
+    DogHandler::maxDog = record.maxDog;
+    DogHandler::dogOnStart = record.amountDog;
+    DogHandler::ClearAll();
+    DogHandler::dogList.clear();
+    BoneHanlder::boneList.clear();
+    ObjectPoolManager::CreateInBottle("BigDog", record.GetDogs());
+    if (ParticleManager::IsInstanceValid()) ParticleManager::Instance()->ResetAll();
+}
+
+void GamePlayManager::SetUpBoss(const ConfigLevelRecord& record) {
+    ImABoss* bar = boss.get();
+    const ConfigBossRecord* bossRecord = nullptr;
+    if (record.bossID > 0) {
+        if (!ZQConfigManager::configBoss)
+            ZQConfigManager::LoadFileConfig(ZQConfigManager::configBoss, {"Config/ConfigBoss"});
+        if (ZQConfigManager::configBoss)
+            bossRecord = ZQConfigManager::configBoss->GetLeveByID(record.bossID);
+        if (!bossRecord)
+            Log::Warning("Level set-up: boss " + std::to_string(record.bossID) +
+                         " is not in the boss table");
+    }
+    if (bar && bossRecord) bar->Init(*bossRecord, record.scorePass);
+    if (bar) bar->gameObject().SetActive(bossRecord != nullptr);
 }
 
 void GamePlayManager::StartGame() {
@@ -143,6 +186,8 @@ void GamePlayManager::StartGame() {
     resultManager->StartClock();
     isStarted = true;
     isRun = true;
+    if (machineController) machineController->StartAllMachine();
+    DogHandler::CreateMaxDog("BigDog");
 }
 
 void GamePlayManager::FadeFinish() {
@@ -209,12 +254,17 @@ void GamePlayManager::EndFrozenClock() {
     if (resultManager) resultManager->EndStop(ClockStop::FrozenClock);
 }
 
-void GamePlayManager::PauseMachine() {}
+void GamePlayManager::PauseMachine() {
+    if (machineController) machineController->PauseAllMachine();
+}
 
-void GamePlayManager::EndPauseMachine() {}
+void GamePlayManager::EndPauseMachine() {
+    if (machineController) machineController->EndPause();
+}
 
 void GamePlayManager::StopGame(float timeWaitforEnd, std::function<void()> callback) {
     PlayField::InterruptEffects();
+    if (machineController) machineController->ResetAllMachine();
     if (slowMo.IsRunning()) return;
     engine::Camera* cam = engine::Camera::main();
     const float size = cam ? cam->orthographicSize() : 5.0f;
@@ -304,13 +354,17 @@ engine::Routine GamePlayManager::WaitStartGame() {
     if (resultManager) resultManager->StartClock();
     isStarted = true;
     isRun = true;
+    if (machineController) machineController->StartAllMachine();
 }
 
 void GamePlayManager::ShowEffect(const std::string& id) {
     PlayField::ShowBottleEffect(id);
 }
 
-void GamePlayManager::StaticAllCurBottle() {}
+void GamePlayManager::StaticAllCurBottle() {
+    for (const auto& bottle : curBottle)
+        if (bottle && bottle->rb) bottle->rb->SetBodyType(engine::RigidbodyType2D::Static);
+}
 
 void GamePlayManager::ResetCurBottle() {
     if (curBottle.empty()) return;

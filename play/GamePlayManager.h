@@ -169,6 +169,9 @@ class GamePlayManager : public engine::Behaviour {
     bool LoadLevel();
     void BackToMenu(const std::string& why);
     void SetUpScene();
+    engine::Transform* EnergyWidget() const;
+    engine::Transform* ShieldParent() const;
+    void SetUpBoss(const ConfigLevelRecord& record);
     void ShakeCamera(float duration);
     void ZoomTo(float size, float duration, std::function<void()> onComplete);
 

@@ -8,6 +8,9 @@
 #include "play/PlayField.h"
 #include "play/ScoreManager.h"
 #include "play/ScreenEffectManager.h"
+#include "ui/hud/GameUIHandler.h"
+#include "world/effects/ParticleManager.h"
+#include "engine/ui/Label.h"
 
 namespace {
 int ShieldValue() {
@@ -17,7 +20,28 @@ int ShieldValue() {
                ? ZQConfigManager::configBooster->GetBoosterValue(Booster::BombShield)
                : 0;
 }
+// The appear particle under the HUD widget; without a particle manager the callback runs
+// at once.
+void PlayAppear(engine::Transform* parent, std::function<void()> callback) {
+    if (!ParticleManager::IsInstanceValid()) {
+        if (callback) callback();
+        return;
+    }
+    ParticleManager::Instance()->Play(ParticleManager::ParticleType::ItemAppear, {}, parent, 0.0f,
+                                      std::move(callback));
+}
 }  // namespace
+
+engine::Transform* GamePlayManager::EnergyWidget() const {
+    const GameUIHandler* hud = uiContainer.get();
+    return hud ? hud->energy.get() : nullptr;
+}
+
+engine::Transform* GamePlayManager::ShieldParent() const {
+    const GameUIHandler* hud = uiContainer.get();
+    if (!hud || !hud->bombShield) return nullptr;
+    return hud->bombShield->transform().parent();
+}
 
 void GamePlayManager::UseBooster() {
     UserData* data = UserData::instance.get();
@@ -46,13 +70,17 @@ engine::Routine GamePlayManager::PlayBoosterAppearEffect(std::vector<Booster> bo
             continue;
         }
         if (b == Booster::Lightning) {
+            PlayAppear(EnergyWidget(), nullptr);
             // At set-up the field is still empty: the strike waits for play and a target.
             auto ready = engine::WaitUntil(
                 [this] { return !isStarted || (isRun && PlayField::HasUsefulBottle()); });
             co_await ready;
             if (isStarted) Lightning();
         } else if (b == Booster::BombShield) {
-            SetBombShield(bombShield + ShieldValue());
+            PlayAppear(ShieldParent(), [self = engine::Ref<GamePlayManager>(this)] {
+                // The scene may be gone by the time the particle calls back.
+                if (self) self->SetBombShield(self->bombShield + ShieldValue());
+            });
         }
     }
 }

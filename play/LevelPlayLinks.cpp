@@ -1,26 +1,44 @@
 #include "play/LevelPlayLinks.h"
 
 #include "play/GamePlayManager.h"
+#include "play/PlayField.h"
+#include "play/ScreenEffectManager.h"
+#include "play/ZQPlayerController.h"
+#include "world/bottles/BottleHanlder.h"
 
 namespace LevelPlayLinks {
 
 bool PlayRunning() {
-    return static_cast<bool>(GamePlayManager::instance);
+    const GamePlayManager* gpm = GamePlayManager::instance.get();
+    // A tutorial pause holds the timed effects as a pause does.
+    return gpm && gpm->isRun && !gpm->isTutorial;
 }
 
 MachineContainer* LevelMachines() {
-    return nullptr;
+    const GamePlayManager* gpm = GamePlayManager::instance.get();
+    return gpm ? gpm->machineController.get() : nullptr;
 }
 
 float EffectsRate() {
-    return GamePlayManager::instance ? 0.0f : -1.0f;
+    const GamePlayManager* gpm = GamePlayManager::instance.get();
+    if (!gpm) return -1;
+    return gpm->levelConfig ? gpm->levelConfig->effectsRate : 0.0f;
 }
 
 engine::Transform* BottleContainer() {
-    return nullptr;
+    if (!ZQPlayerController::IsInstanceValid()) return nullptr;
+    const engine::GameObject* c = ZQPlayerController::Instance()->bottleContainner.get();
+    return c ? &c->transform() : nullptr;
 }
 
-void ShiftLevelClock(float) {}
+void FreezeLevelClock(bool frozen) {
+    GamePlayManager* gpm = GamePlayManager::instance.get();
+    if (!gpm) return;
+    if (frozen)
+        gpm->BeginFrozenClock();
+    else
+        gpm->EndFrozenClock();
+}
 
 void FrozenOverlay(bool) {}
 
@@ -36,6 +54,18 @@ void CreateDogs(int) {}
 
 void OfferTutorialBottle(BottleHanlder&) {}
 
-void ShowLightningVisuals() {}
+void ShowLightningVisuals() {
+    if (ScreenEffectManager::IsInstanceValid())
+        ScreenEffectManager::Instance()->ShowScreenLighting();
+    PlayField::RunLightningVisual();
+}
+
+std::vector<BottleHanlder*> Bottles(bool includeInactive) {
+    engine::Transform* c = BottleContainer();
+    if (!c) return {};
+    return c->gameObject().GetComponentsInChildren<BottleHanlder>(includeInactive);
+}
+
+void ScareDogs() {}
 
 }  // namespace LevelPlayLinks

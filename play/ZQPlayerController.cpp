@@ -1,11 +1,18 @@
 #include "play/ZQPlayerController.h"
 
+#include "app/EkAudioManager.h"
+#include "data/GameConstant.h"
+#include "data/ObjectPoolManager.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "play/GamePlayManager.h"
 #include "play/PlayField.h"
 #include "play/ScoreManager.h"
+#include "world/bottles/BottleHanlder.h"
 
 namespace {
 GamePlayManager* Controller() {
@@ -60,24 +67,83 @@ void ZQPlayerController::OnFingerMove(engine::Vector3 hitPoint) {
     oldHit = p;
 }
 
-void ZQPlayerController::LockedMove(engine::Vector3 hitPoint) {}
+void ZQPlayerController::LockedMove(engine::Vector3 hitPoint) {
+    if (lockEffect.empty()) return;
+    ObjectPoolManager::InstanceView("Game/GraphicEffect/" + lockEffect, hitPoint);
+    if (lockEffect == "TouchIce" && EkAudioManager::IsInstanceValid())
+        EkAudioManager::Instance()->PlaySound(SoundName::IceTap);
+}
+
+namespace {
+int BottleMask() {
+    int layer = engine::LayerMask::NameToLayer(ZQPlayerController::kBottleLayer);
+    if (layer < 0) layer = GameConstant::bottleLayerList[0];
+    return 1 << layer;
+}
+
+// Replaces in place, so the order stays the order of first finding.
+template <typename K, typename V>
+void Put(std::vector<std::pair<K, V>>& map, const K& key, V value) {
+    for (auto& entry : map)
+        if (entry.first == key) {
+            entry.second = value;
+            return;
+        }
+    map.emplace_back(key, value);
+}
+}  // namespace
 
 ZQPlayerController::BottleMap ZQPlayerController::FindBottles(engine::Vector2 point,
                                                               engine::Vector2* lastHit) {
-    return {};
+    const auto colliders = engine::Physics2D::OverlapCircleAll(point, kSliceRadius, BottleMask());
+    BottleMap bottles;
+    if (colliders.empty()) return bottles;
+    if (lastHit) {
+        const engine::Vector3 p = colliders.back()->transform().position();
+        *lastHit = {p.x, p.y};
+    }
+    // One entry per object, however many of its colliders were found.
+    std::vector<std::pair<const engine::GameObject*, engine::GameObject*>> objects;
+    objects.reserve(colliders.size());
+    for (engine::Collider2D* c : colliders)
+        Put(objects, static_cast<const engine::GameObject*>(&c->gameObject()), &c->gameObject());
+    bottles.reserve(objects.size());
+    for (const auto& [key, go] : objects)
+        if (BottleHanlder* b = go->GetComponent<BottleHanlder>()) Put(bottles, b->generateID, b);
+    return bottles;
 }
 
 void ZQPlayerController::OnHitScreen(engine::Vector2 hitPoint, const BottleMap& listID) {
-    for (const auto& [id, bottle] : listID) {
+    // A hit can crash a bottle and so change the field: each bottle is checked before its hit.
+    std::vector<engine::Ref<BottleHanlder>> hold;
+    hold.reserve(listID.size());
+    for (const auto& entry : listID)
+        hold.emplace_back(entry.second);
+    for (const auto& bottle : hold) {
+        if (!bottle || !bottle->gameObject().activeInHierarchy()) continue;
         OnHitBottle(*bottle, hitPoint);
         hitAnything = true;
     }
 }
 
-void ZQPlayerController::OnHitBottle(BottleHanlder& bottle, engine::Vector2 hitPoint) {}
+void ZQPlayerController::OnHitBottle(BottleHanlder& bottle, engine::Vector2 hitPoint) {
+    const engine::Vector2 move = hitPoint - oldHit;
+    const engine::Vector2 dir = move.sqrMagnitude() > 0 ? move.normalized() : engine::Vector2{};
+    bottle.OnHit(dir);
+}
 
 void ZQPlayerController::ProcessBottleByID(engine::Vector2 hitPoint,
-                                           const std::vector<int>& genIDs) {}
+                                           const std::vector<int>& genIDs) {
+    const engine::GameObject* container = bottleContainner.get();
+    if (!container) return;
+    for (const int id : genIDs) {
+        for (BottleHanlder* b : container->GetComponentsInChildren<BottleHanlder>()) {
+            if (b->generateID != id) continue;
+            OnHitBottle(*b, hitPoint);
+            break;
+        }
+    }
+}
 
 void ZQPlayerController::AddCombo() {
     if (!isOnCombo) comboRoutine = StartRoutine(ComboTime());

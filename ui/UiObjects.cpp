@@ -1,6 +1,7 @@
 #include "ui/UiObjects.h"
 
 #include "app/Utils.h"
+#include "data/ProfileManager.h"
 
 namespace uiobjects {
 engine::GameObject* LoadGameObject(engine::Transform* parent, std::string_view path) {
@@ -14,5 +15,9 @@ void ClearAllChild(engine::GameObject& obj) {
 }
 void DestroyAllChild(engine::Transform& t) {
     Utils::DestroyAllChild(t);
+}
+bool AddToInventory(const std::string& id, int count) {
+    return ProfileManager::IsInstanceValid() &&
+           ProfileManager::Instance()->AddToInventory(id, count);
 }
 }  // namespace uiobjects

@@ -4,11 +4,13 @@
 #include "world/animals/RegisterAnimals.h"
 #include "world/bottles/BottleBase.h"
 #include "world/bottles/InBottleObject.h"
+#include "world/bottles/RegisterBottles.h"
 
 namespace tavimor {
 
 void RegisterWorld() {
     RegisterAnimals();
+    RegisterBottles();
     // The pool pre-fills each bottle's carried object and lists the carried objects in play.
     PoolContentHooks::carriedTemplateOf = [](const engine::GameObject& go) -> std::string {
         const BottleBase* bottle = go.GetComponent<BottleBase>();

@@ -1,13 +1,84 @@
 #include "assets/builders/Builders.h"
+#include "assets/scenes/PlayFieldFloor.h"
 #include "assets/scenes/Scenes.h"
+#include "data/ObjectPoolManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "play/GamePlayManager.h"
+#include "play/ScreenEffectManager.h"
+#include "play/ZQInputController.h"
+#include "play/ZQPlayerController.h"
+#include "play/machines/LaunchPhysics.h"
+#include "assets/scenes/MachinePieces.h"
 
 namespace assets::scenes {
+namespace {
 
-// The level.
+using engine::GameObject;
+
+// The parent of every bottle and animal; the pool parks and hands out objects here, so it
+// sits at the origin and local positions are world positions.
+GameObject& AddBottleContainer() {
+    GameObject& container = AddObject("BottleContainer");
+    container.AddComponent<ObjectPoolManager>();
+    return container;
+}
+
+// The finger trail, with the sparkles that play while a finger is down.
+engine::TrailRenderer& AddTrail() {
+    GameObject& go = AddObject("Trail");
+    auto& trail = go.AddComponent<engine::TrailRenderer>();
+    trail.time = 0.15f;
+    trail.startWidth = 0.35f;
+    trail.endWidth = 0.05f;
+    trail.startColor = engine::Color(1, 1, 1, 0.9f);
+    trail.endColor = engine::Color(0.6f, 0.8f, 1, 0);
+    AddChild(go, "Sparkles").AddComponent<engine::ParticleSystem>();
+    go.SetActive(false);
+    return trail;
+}
+
+// The touch surface (layer 9) the fingers go down on and move over, and the player
+// controller the finger events reach.
+void AddTouchInput(GameObject& container) {
+    GameObject& go = AddObject("InputController");
+    go.SetLayer(ZQInputController::kTouchLayer);
+    const float w = LaunchPhysics::kViewHalfWidth * 2 + 4,
+                h = LaunchPhysics::kViewHalfHeight * 2 + 4;
+    go.transform().SetPosition({0, LaunchPhysics::kCameraCenterY, 0});
+    go.AddComponent<engine::BoxCollider>().SetSize({w, h, 0.1f});
+    auto& player = go.AddComponent<ZQPlayerController>();
+    player.bottleContainner = RefTo(container);
+    player.trail = RefTo(AddTrail());
+    go.AddComponent<ZQInputController>().playerControllers.emplace_back(&player);
+}
+
+// The full-screen flash of a lightning strike, hidden at rest.
+void AddScreenEffects() {
+    GameObject& go = AddObject("ScreenEffectManager");
+    auto& flash = AddCanvas("LightingFlash", 50);
+    AddPanel(flash.gameObject(), "Flash", engine::Color(1, 1, 0.85f, 0.7f));
+    flash.gameObject().SetActive(false);
+    go.AddComponent<ScreenEffectManager>().lightingEffect = RefTo(flash.gameObject());
+}
+
+}  // namespace
+
+// The level: camera, field floor, bottle container, touch input, the level controller and
+// what it drives.
 void Scene_ActionPhase() {
-    Placeholder();
-    AddObject("GamePlayManager").AddComponent<GamePlayManager>();
+    AddGuard();
+    AddPlayCamera();
+    AddPlayFieldFloor();
+    GameObject& container = AddBottleContainer();
+    AddTouchInput(container);
+    AddScreenEffects();
+    auto& controller = AddObject("GamePlayManager").AddComponent<GamePlayManager>();
+    // To add as their builders land: the HUD canvas (uiContainer), the machine container and
+    // effect registry (machineController), the background (bg), the boss bar (boss), the
+    // particle manager and the tutorial driver.
+    (void)controller;
 }
 
 }  // namespace assets::scenes

@@ -2,6 +2,8 @@
 
 #include "assets/popups/PopupTable.h"
 #include "assets/templates/AudioTemplates.h"
+#include "assets/templates/FieldTemplates.h"
+#include "assets/templates/MachineTemplates.h"
 
 namespace assets {
 namespace {
@@ -9,6 +11,12 @@ namespace {
 constexpr TemplateFamily kFamilies[] = {
     {"Audio", "Prefabs/Audio/", RegisterAudioTemplates},
     {"Popup", "Prefabs/UI/Popup/", RegisterPopups},
+    {"Bottle", "Game/Bottle/", RegisterBottleTemplates},
+    {"BottleEffect", "Game/Effect/", RegisterBottleEffectTemplates},
+    {"GraphicEffect", "Game/GraphicEffect/", RegisterGraphicEffectTemplates},
+    {"CarriedObject", "Game/InBottleObject/", RegisterCarriedTemplates},
+    {"Machine", "Game/Machine/", RegisterMachineTemplates},
+    {"Background", "Game/Background/", RegisterBackgroundTemplates},
 };
 
 }  // namespace

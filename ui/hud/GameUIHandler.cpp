@@ -8,9 +8,27 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
+#include "data/ConfigLevel.h"
+#include "data/UserData.h"
+#include "data/ZQConfigManager.h"
+#include "app/ZQSceneManager.h"
+#include "engine/time/Time.h"
+#include "online/services/AnalyticsManager.h"
+#include "play/GamePlayManager.h"
+#include "play/GameResultManager.h"
+#include "play/ScoreManager.h"
+#include "play/UseUserItemEffect.h"
+#include "play/effects/FrenzyEffect.h"
+#include "play/effects/ThrowEffect.h"
 #include "ui/UIPopupManager.h"
+#include "ui/UiObjects.h"
+#include "ui/hud/HudSound.h"
+#include "ui/tutorial/Tutorial.h"
+#include "ui/tween/ImageTween.h"
+#include "ui/tween/UIManualSpriteAnimation.h"
 #include "ui/hud/UIComboEffect.h"
+#include "ui/hud/UserItemHandler.h"
 #include "ui/hud/UIHubGameScore.h"
 #include "ui/hud/UIRequireItem.h"
 #include "ui/hud/UIShieldBreakEffect.h"
@@ -43,30 +61,130 @@ void GameUIHandler::Start() {
         startPosBot = bot->localPosition();
         hidePosBot = startPosBot - engine::Vector3(0, RectHeight(bot.get()), 0);
     }
+    if (ZQSceneManager::IsInstanceValid()) {
+        const engine::Value& param = ZQSceneManager::Instance()->param;
+        if (param.IsNumber() && param.AsInt() <= 3 && energy) energy->gameObject().SetActive(false);
+    }
     if (outCheck) outChecks.push_back(outCheck);
+    ShowBestScore();
+    AnalyticsManager::LogEvent(AnalyticEventID::open_scene, AnalyticParam::name, "PlayGame", "");
+}
+
+void GameUIHandler::ShowBestScore() {
+    const UserData* user = UserData::instance.get();
+    if (!lbBestScore || !user) return;
+    int best = user->bestClassic;
+    if (GamePlayManager::gameMode == GameMode::Zen) best = user->bestZen;
+    if (GamePlayManager::gameMode == GameMode::Arcade) best = user->bestArcade;
+    lbBestScore->text = std::to_string(best);
 }
 
 void GameUIHandler::Reset() {
+    GamePlayManager* controller = GamePlayManager::instance.get();
+    if (!controller) {
+        engine::Log::Warning("HUD reset without a level controller");
+        return;
+    }
+    controller->uiContainer = engine::Ref<GameUIHandler>(this);
+    controller->SetBombShield(0);
     requireDict.clear();
+    controller->startGameCallback.Bind([](const std::any&) {});
     if (uiScore) uiScore->Init();
+    GameResultManager* result = controller->resultManager.get();
+    if (result) {
+        engine::Log::Info("InitLoseCondition " + engine::EnumName(result->loseCondition));
+        ShowLoseCondition(result->loseCondition);
+        BindResultEvents(*result);
+    }
+    BuildMissions(controller->Level());
     if (uiScore) uiScore->gameObject().SetActive(true);
     if (lbTime) {
         lbTime->text = "0:00";
         lbTime->color = engine::Color::white();
     }
+    if (result) timeForPlay = result->finishTime;
     UIPopupManager::HideAll(nullptr);
+}
+
+void GameUIHandler::ShowLoseCondition(LoseCondition condition) {
+    auto box = [](const engine::Ref<engine::Label>& label) -> engine::GameObject* {
+        engine::Transform* parent = label ? label->transform().parent() : nullptr;
+        return parent ? &parent->gameObject() : nullptr;
+    };
+    engine::GameObject* lives = box(lbLive);
+    engine::GameObject* clock = box(lbTime);
+    const bool livesLevel = condition == LoseCondition::Live;
+    if (lives) lives->SetActive(livesLevel);
+    if (clock) clock->SetActive(!livesLevel);
+}
+
+void GameUIHandler::BindResultEvents(GameResultManager& result) {
+    // Each binding replaces the last, so replays leave one handler per event.
+    engine::Ref<GameUIHandler> self(this);
+    result.onEndGame.Bind([self](bool win, int numLose, float timeWait) {
+        if (self) self->OnGameEnd(win, numLose, timeWait);
+    });
+    result.updateFinishTimeEvent.Bind([self](float time) {
+        if (self) self->UpdateFinishTime(time);
+    });
+    result.updateTimeEvent.Bind([self](float time) {
+        if (self) self->UpdateTime(time);
+    });
+    if (lbLive) lbLive->text = std::to_string(result.live);
+    result.liveUpdate.Bind([self](int live) {
+        if (self) self->UpdateLive(live);
+    });
+    result.skipBottlePos.Bind([self](engine::Vector3 pos) {
+        if (self) self->UpdateSkipBottle(pos);
+    });
+}
+
+void GameUIHandler::BuildMissions(int level) {
+    if (requireGrid) uiobjects::ClearAllChild(requireGrid->gameObject());
+    const auto& table = ZQConfigManager::configLevel;
+    const ConfigLevelRecord* record = table ? table->GetLeveByID(level) : nullptr;
+    if (!record || !requireGrid || !requireItemPrefab) return;
+    for (const MissionData& mission : record->GetMisson()) {
+        engine::GameObject* item =
+            uiobjects::LoadGameObject(&requireGrid->transform(), requireItemPrefab.get());
+        if (!item) continue;
+        item->SetActive(true);
+        auto* widget = item->GetComponent<UIRequireItem>();
+        if (!widget) continue;
+        const std::string name = engine::EnumName(mission.target);
+        widget->Init(name, mission.amount, 1.0f);
+        requireDict[name] = engine::Ref<UIRequireItem>(widget);
+    }
 }
 
 void GameUIHandler::ReplayReset() {
     Reset();
     if (uiScore) uiScore->SetScore(0);
+    StartRoutine(StartPlayLater());
 }
 
 void GameUIHandler::OnPause() {
     engine::Log::Error("Pause");
+    GamePlayManager* controller = GamePlayManager::instance.get();
+    if (!controller || !controller->isRun) return;
+    if (Tutorial::instance && Tutorial::instance->isTrue) return;
+    hud::PlaySound(SoundName::PressButton);
+    UIPopupManager::Show(UIPopupName::UIPauseGame, {}, true, true);
+    controller->Pause(true);
+    if (ThrowEffect::DurationOf(EffectID::Frenzy) > 0 && ThrowEffect::instance)
+        if (auto* frenzy =
+                dynamic_cast<FrenzyEffect*>(ThrowEffect::instance->GetEffect(EffectID::Frenzy)))
+            frenzy->StopUI(true);
 }
 
-void GameUIHandler::UpdateBombShield() {}
+void GameUIHandler::UpdateBombShield() {
+    GamePlayManager* controller = GamePlayManager::instance.get();
+    if (!controller || !bombShield) return;
+    const int count = controller->BombShield();
+    if (engine::Transform* counter = bombShield->transform().parent())
+        counter->gameObject().SetActive(count > 0);
+    bombShield->text = std::to_string(count);
+}
 
 void GameUIHandler::ShieldBreak() {
     if (!shieldBreak) return;
@@ -137,10 +255,37 @@ void GameUIHandler::Flash() {
     if (flashEffect) flashEffect->Play([] {});
 }
 
-void GameUIHandler::ShowUseItemEffect(UserItemHandler*, const std::string&) {}
+void GameUIHandler::ShowUseItemEffect(UserItemHandler* item, const std::string& id) {
+    engine::Ref<UseUserItemEffect> visual;
+    if (id == "UserItem_Clock")
+        visual = useClock;
+    else if (id == "UserItem_Frozen")
+        visual = useFrozen;
+    else if (id == "UserItem_Lighting")
+        visual = useLighting;
+    else if (id == "UserItem_Bone")
+        visual = useBone;
+    if (visual && item) visual->Run(item->transform());
+}
 
-void GameUIHandler::OnGameEnd(bool, int, float timeWait) {
+void GameUIHandler::OnGameEnd(bool win, int, float timeWait) {
+    if (EkAudioManager::IsInstanceValid()) EkAudioManager::Instance()->PauseMusic();
+    hud::StopSound(SoundName::FiveSecondLeft);
+    hud::StopSound(SoundName::TenSecondleft);
     StartRoutine(ShowResultLater(timeWait));
+    hud::PlaySound(SoundName::PressButton);
+    GamePlayManager* controller = GamePlayManager::instance.get();
+    if (win && controller) {
+        if (GameResultManager* result = controller->resultManager.get()) {
+            result->onEndGame.Unbind();
+            result->updateFinishTimeEvent.Unbind();
+            result->updateTimeEvent.Unbind();
+            result->liveUpdate.Unbind();
+        }
+        ScoreManager::Instance().changeComboEvent.Clear();
+        controller->startGameCallback.Unbind();
+    }
+    engine::Log::Info("<color=blue> End game </color>");
 }
 
 engine::Routine GameUIHandler::ShowResultLater(float timeWait) {
@@ -151,6 +296,7 @@ engine::Routine GameUIHandler::ShowResultLater(float timeWait) {
 
 engine::Routine GameUIHandler::StartPlayLater() {
     co_await engine::WaitForSeconds(1.0);
+    if (GamePlayManager::instance) GamePlayManager::instance->StartGame();
 }
 
 void GameUIHandler::UpdateFinishTime(float time) {
@@ -192,10 +338,37 @@ void GameUIHandler::UpdateSkipBottle(const engine::Vector3& position) {
     marker->Play(position);
 }
 
-void GameUIHandler::OnEnergyClick() {}
+void GameUIHandler::OnEnergyClick() {
+    Tutorial* tutorial = Tutorial::instance.get();
+    if (tutorial && tutorial->HasLevel() && tutorial->CanUseEnergy()) {
+        engine::Time::SetTimeScale(1);
+        tutorial->NextQueue();
+    }
+    if (GamePlayManager::instance) GamePlayManager::instance->UnleasedEnergy();
+}
 
 void GameUIHandler::UserClose() {
     engine::Log::Info("OnClose");
+    if (ZQSceneManager::IsInstanceValid())
+        ZQSceneManager::Instance()->LoadSceneWithLoading("Scene_ComeBackMenu", engine::Value(), 0);
 }
 
-void GameUIHandler::UpdateEnergyBar(float) {}
+void GameUIHandler::UpdateEnergyBar(float curEnergy) {
+    ImageTween::PunchImage(energy.get());
+    const int segments = static_cast<int>(std::floor(curEnergy / 20));
+    for (int i = 0; i < 5 && i < static_cast<int>(energyFill.size()); ++i)
+        if (energyFill[static_cast<std::size_t>(i)])
+            energyFill[static_cast<std::size_t>(i)]->SetActive(i < segments);
+    const bool full = curEnergy >= 100;
+    if (energyAnim) {
+        energyAnim->gameObject().SetActive(full);
+        if (full)
+            energyAnim->Play();
+        else
+            energyAnim->Stop();
+    }
+    if (energyStack) {
+        energyStack->gameObject().SetActive(full);
+        if (full) energyStack->text = std::to_string(static_cast<int>(curEnergy / 100));
+    }
+}

@@ -4,14 +4,21 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
+#include "play/ScoreManager.h"
 #include "ui/tween/ImageTween.h"
 
 void UIHubGameScore::Init() {
     StopAllRoutines();
     passScore = 2147483647;
     // Once for the widget's life: a replayed level must not add a second handler.
-    if (!subscribed_) subscribed_ = true;
+    if (!subscribed_) {
+        engine::Ref<UIHubGameScore> self(this);
+        ScoreManager::Instance().changeScoreEvent.Add(*this, [self](int value) {
+            if (self) self->ChangeScoreEvent(value);
+        });
+        subscribed_ = true;
+    }
     StartRoutine(Stepping());
     if (checkImg) checkImg->SetEnabled(false);
     if (scoreImg && !dynamic_cast<engine::RectTransform*>(scoreImg.get()))

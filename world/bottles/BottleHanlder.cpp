@@ -65,7 +65,14 @@ void BottleHanlder::ReportSkipped() {
 }
 
 bool BottleHanlder::SetupData(BottleObject data) {
-    return BottleBase::SetupData(std::move(data));
+    const bool ok = BottleBase::SetupData(std::move(data));
+    // A built-in effect acts from the launch, as an attached one does (the bottle in a bottle
+    // gets its extra slices, the spinning one hides the glass).
+    if (innerEffectHandler) {
+        innerEffectHandler->bottle = this;
+        innerEffectHandler->LoadToBottle();
+    }
+    return ok;
 }
 
 void BottleHanlder::Play() {
@@ -256,5 +263,6 @@ void BottleHanlder::OnDespawn() {
     // A pattern bottle parked on its way to its set-up position must not be moved on.
     moveTween_.Kill();
     engine::Tweens::Kill(transform());
+    if (innerEffectHandler && bottleData) innerEffectHandler->UnLoad();
     BottleBase::OnDespawn();
 }

@@ -39,6 +39,14 @@ void BottleMotionAttribute::Awake() {
     tween = GetComponent<BottleTween>();
 }
 
+void BottleMotionAttribute::SetMotion(BottleMotionController* m) {
+    motion = m;
+}
+
+void BottleMotionAttribute::SetTween(BottleTween* t) {
+    tween = t;
+}
+
 float BottleMotionAttribute::RandomFrom(engine::Vector2 r) {
     const int width = static_cast<int>(std::trunc(r.y - r.x));
     return r.x + static_cast<float>(Utils::rand().Next(0, std::max(0, width)));

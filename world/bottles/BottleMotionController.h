@@ -78,8 +78,8 @@ class BottleMotionAttribute : public engine::Behaviour {
     virtual void SetupTweenLifeRandom(engine::Vector2 tweenLifeRan);
     virtual void SetupTweenLifeParent(float tweenLife);
     virtual void SetupTweenLifeLocal();
-    void SetMotion(BottleMotionController* m) { motion = m; }
-    void SetTween(BottleTween* t) { tween = t; }
+    void SetMotion(BottleMotionController* m);
+    void SetTween(BottleTween* t);
 
     void Awake() override;
 

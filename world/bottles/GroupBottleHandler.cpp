@@ -1,6 +1,7 @@
 #include "world/bottles/GroupBottleHandler.h"
 
 #include "app/Utils.h"
+#include "play/machines/MachineHandler.h"
 #include "world/bottles/BottleTween.h"
 #include "engine/time/Time.h"
 
@@ -22,8 +23,7 @@ void GroupBottleMotionController::Awake() {
 
 void GroupBottleMotionController::Setup(MachineHandler* m, BottleBase* group) {
     BottleMotionController::Setup(m, group);
-    machine = engine::Ref<MachineHandler>();
-    armed_ = m != nullptr;
+    machine = m;
     timeShot = 0;
     childListClone = childList;
 }
@@ -31,7 +31,7 @@ void GroupBottleMotionController::Setup(MachineHandler* m, BottleBase* group) {
 void GroupBottleMotionController::Update() {
     if (!bottleHandler || !bottleHandler->isRun) return;
     timeShot += engine::Time::deltaTime();
-    if (!armed_) return;
+    if (!machine) return;
     for (std::size_t i = 0; i < childListClone.size();) {
         BottleMotionAttach* point = childListClone[i].get();
         if (point && point->time <= timeShot) {

@@ -38,7 +38,4 @@ class GroupBottleMotionController : public BottleMotionController {
     using BottleMotionController::Setup;
     void Awake() override;
     void Update() override;
-
-  private:
-    bool armed_ = false;  // set up by a machine
 };

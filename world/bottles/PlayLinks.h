@@ -35,7 +35,7 @@ class PlayLinks {
     static void AddGameFisnishTime(float time);
     static void ShowEffect(const std::string& id);
     static void Multi_Score(float time);
-    // `effectPattern` < 0: the effect without parameter.
+    // A negative `param`: the effect without parameter.
     static void ThrowEffect(int effectID, int param);
     static void LockTouch(const std::string& effect, float time);
     static void ShowScreenLighting();
