@@ -4,6 +4,10 @@
 #include "play/PlayField.h"
 #include "play/ScreenEffectManager.h"
 #include "play/ZQPlayerController.h"
+#include "ui/hud/GameUIHandler.h"
+#include "ui/hud/UIFrozenEffect.h"
+#include "ui/tutorial/Tutorial.h"
+#include "world/animals/DogHandler.h"
 #include "world/bottles/BottleHanlder.h"
 
 namespace LevelPlayLinks {
@@ -40,19 +44,42 @@ void FreezeLevelClock(bool frozen) {
         gpm->EndFrozenClock();
 }
 
-void FrozenOverlay(bool) {}
+void FrozenOverlay(bool show) {
+    const GamePlayManager* gpm = GamePlayManager::instance.get();
+    const GameUIHandler* hud = gpm ? gpm->uiContainer.get() : nullptr;
+    UIFrozenEffect* overlay = hud ? hud->UIFrozenClock.get() : nullptr;
+    if (!overlay) return;
+    if (show)
+        overlay->Play();
+    else
+        overlay->Stop();
+}
 
 int DogsOnField() {
-    return 0;
+    int alive = 0;
+    for (const auto& dog : DogHandler::dogList)
+        alive += static_cast<bool>(dog);
+    return alive;
 }
 
 int MaxDog() {
-    return 1;
+    return DogHandler::maxDog;
 }
 
-void CreateDogs(int) {}
+void CreateDogs(int amount) {
+    DogHandler::CreateDogWhenThrowEffect("BigDog", amount);
+}
 
-void OfferTutorialBottle(BottleHanlder&) {}
+void OfferTutorialBottle(BottleHanlder& bottle) {
+    const Tutorial* tutorial = Tutorial::instance.get();
+    GamePlayManager* gpm = GamePlayManager::instance.get();
+    if (!tutorial || !tutorial->isTrue || !gpm) return;
+    auto& list = gpm->curBottle;
+    if (static_cast<int>(list.size()) >= tutorial->dialouge.bottleCount) return;
+    for (const auto& b : list)
+        if (b.get() == &bottle) return;
+    list.emplace_back(&bottle);
+}
 
 void ShowLightningVisuals() {
     if (ScreenEffectManager::IsInstanceValid())
@@ -66,6 +93,14 @@ std::vector<BottleHanlder*> Bottles(bool includeInactive) {
     return c->gameObject().GetComponentsInChildren<BottleHanlder>(includeInactive);
 }
 
-void ScareDogs() {}
+void ScareDogs() {
+    engine::Transform* c = BottleContainer();
+    if (!c) return;
+    std::vector<engine::Ref<DogHandler>> dogs;
+    for (DogHandler* dog : c->gameObject().GetComponentsInChildren<DogHandler>(false))
+        dogs.emplace_back(dog);
+    for (const auto& dog : dogs)
+        if (dog) dog->OnScare(true, eAnimationTrigger::Stand);
+}
 
 }  // namespace LevelPlayLinks

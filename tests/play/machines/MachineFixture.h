@@ -95,6 +95,10 @@ class Field {
         ZQConfigManager::configPattern = std::make_unique<ConfigPattern>();
         ZQConfigManager::configPattern->LoadFromString(kPatternHeader + rows);
     }
+    static void EffectPatterns(const std::string& rows) {
+        ZQConfigManager::configEffectPattern = std::make_unique<ConfigEffectPattern>();
+        ZQConfigManager::configEffectPattern->LoadFromString(kPatternHeader + rows);
+    }
     // The active bottles of the field.
     std::vector<BottleHanlder*> Bottles() const {
         return pool->gameObject().GetComponentsInChildren<BottleHanlder>(false);
