@@ -9,6 +9,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
 #include "play/GameResultManager.h"
+#include "ui/tutorial/Tutorial.h"
 #include "world/bottles/BottleKinds.h"
 #include "world/bottles/CrashVisuals.h"
 #include "world/effects/BottleEffects.h"
@@ -213,6 +214,37 @@ TEST_F(BottleCrashRulesTest, UseBoneItemThrowsABoneFromTheRight) {
     EXPECT_EQ(carried.front()->transform().localPosition(), Vector3(6, 2.5f, 0));
     world.Step(3, 0.02);
     EXPECT_LT(carried.front()->GetComponent<engine::Rigidbody2D>()->velocity().x, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BottleCrashRulesTest, TutorialHoldsCrashesUntilEveryWatchedBottleIsCut) {
+    auto& tutorial = GameObject::Create("Tutorial").AddComponent<Tutorial>();
+    tutorial.level = 1;
+    tutorial.testTutorial = true;
+    gm->isTutorial = true;
+    std::vector<BottleHanlder*> watched;
+    for (float x : {-2.0f, 0.0f, 2.0f}) {
+        watched.push_back(Launch("bottleMeoXanh", {x, 0, 0}, {0, 1, 0}, 0));
+        gm->curBottle.emplace_back(watched.back());
+    }
+    watched[2]->OnHit(engine::Vector2{1, 0});
+    watched[0]->OnHit(engine::Vector2{1, 0});
+    for (BottleHanlder* b : watched)
+        EXPECT_TRUE(b->gameObject().activeSelf());
+    EXPECT_EQ(ScoreManager::Instance().Score(), 0);
+    watched[1]->OnHit(engine::Vector2{1, 0});
+    for (BottleHanlder* b : watched)
+        EXPECT_FALSE(b->gameObject().activeSelf());
+    EXPECT_EQ(ScoreManager::Instance().Score(), 3);
+    EXPECT_EQ(gm->tutBottleCrash, 3);
+    // Crashed in the order they were cut.
+    ASSERT_EQ(tutorial.crashBottles.size(), 3u);
+    EXPECT_EQ(tutorial.crashBottles[0].get(), watched[2]);
+    EXPECT_EQ(tutorial.crashBottles[1].get(), watched[0]);
+    gm->isTutorial = false;
 }
 
 }  // namespace
