@@ -54,8 +54,8 @@ void PosMarker(engine::GameObject& root) {
 }
 
 void Background(engine::GameObject& root, int n) {
-    // A portrait field of 540 x 960 reference pixels at 100 per unit, scaled 1.45 by its
-    // container: 7.8 x 13.9 units, covering the play camera's view.
+    // 8 x 14 units at 100 pixels per unit, scaled 1.45 by its container: 11.6 x 20.3 units,
+    // a little more than the play camera's view.
     static const engine::Color kTints[] = {
         {0.55f, 0.75f, 0.9f, 1}, {0.6f, 0.85f, 0.6f, 1},   {0.9f, 0.8f, 0.55f, 1},
         {0.8f, 0.6f, 0.8f, 1},   {0.55f, 0.7f, 0.7f, 1},   {0.9f, 0.65f, 0.55f, 1},
@@ -65,7 +65,7 @@ void Background(engine::GameObject& root, int n) {
     auto& r = root.AddComponent<engine::SpriteRenderer>();
     const std::string name = "BackGround_" + std::to_string(n);
     r.SetSprite(
-        Placeholder(name, {540, 960}, kTints[(n - 1) % 13], engine::PlaceholderShape::Rect, name));
+        Placeholder(name, {800, 1400}, kTints[(n - 1) % 13], engine::PlaceholderShape::Rect, name));
     r.SetSortingOrder(-100);
     root.AddComponent<BackgroundHandler>();
 }
