@@ -1,4 +1,6 @@
+#include "app/ZQScenes.h"
 #include "assets/builders/Builders.h"
+#include "assets/hud/Hud.h"
 #include "assets/scenes/PlayFieldFloor.h"
 #include "assets/scenes/Scenes.h"
 #include "data/ObjectPoolManager.h"
@@ -9,6 +11,7 @@
 #include "play/ScreenEffectManager.h"
 #include "play/ZQInputController.h"
 #include "play/ZQPlayerController.h"
+#include "ui/hud/GameUIHandler.h"
 #include "play/machines/LaunchPhysics.h"
 #include "assets/scenes/MachinePieces.h"
 
@@ -75,7 +78,9 @@ void Scene_ActionPhase() {
     AddTouchInput(container);
     AddScreenEffects();
     auto& controller = AddObject("GamePlayManager").AddComponent<GamePlayManager>();
-    // To add as their builders land: the HUD canvas (uiContainer), the machine container and
+    controller.uiContainer = RefTo(hud::AddGameHud());
+    AddPopupCanvas(ZQScenes::MainGame);
+    // To add as their builders land: the machine container and
     // effect registry (machineController), the background (bg), the boss bar (boss), the
     // particle manager and the tutorial driver.
     (void)controller;
