@@ -203,10 +203,12 @@ TEST_F(BottleCrashRulesTest, BombFlashEndsAndFogLastsAndLengthens) {
 }
 
 TEST_F(BottleCrashRulesTest, UseBoneItemThrowsABoneFromTheRight) {
-    engine::Resources::RegisterTemplate("Game/InBottleObject/Bone", [](GameObject& root) {
-        root.AddComponent<InBottleObject>();
-        root.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
-    });
+    // The animals' bone when it is there; a stand-in otherwise.
+    if (!engine::Resources::HasTemplate("Game/InBottleObject/Bone"))
+        engine::Resources::RegisterTemplate("Game/InBottleObject/Bone", [](GameObject& root) {
+            root.AddComponent<InBottleObject>();
+            root.AddComponent<engine::Rigidbody2D>();
+        });
     GameObject& holder = GameObject::Create("BoneItem");
     auto& effect = holder.AddComponent<UseBoneEffect>();
     effect.OnCrash(std::any(2.5f));
