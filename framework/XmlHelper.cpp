@@ -130,7 +130,12 @@ void XmlHelper::WriteFields(XmlWriter& writer, const engine::TypeInfo& type, con
             case FieldKind::Bool:
                 text = XmlConvert::ToString(f->Ref<bool>(self));
                 break;
+            case FieldKind::Int8:
+            case FieldKind::UInt8:
+            case FieldKind::Int16:
+            case FieldKind::UInt16:
             case FieldKind::Int32:
+            case FieldKind::UInt32:
             case FieldKind::Int64:
                 text = f->Get(self).AsString();
                 break;
@@ -192,12 +197,21 @@ void XmlHelper::ReadFields(const pugi::xml_node& root, const engine::TypeInfo& t
                 f->Ref<bool>(obj) = *v;
                 break;
             }
+            case FieldKind::Int8:
+            case FieldKind::UInt8:
+            case FieldKind::Int16:
+            case FieldKind::UInt16:
             case FieldKind::Int32:
+            case FieldKind::UInt32:
             case FieldKind::Int64: {
                 const auto v =
                     f->kind == FieldKind::Int32 ? ParseInt32(text) : XmlConvert::ToInt64(text);
                 if (!v) throw bad();
-                f->Set(obj, engine::Value(static_cast<std::int64_t>(*v)));
+                try {
+                    f->Set(obj, engine::Value(static_cast<std::int64_t>(*v)));
+                } catch (const std::out_of_range&) {
+                    throw bad();
+                }
                 break;
             }
             case FieldKind::Float: {
