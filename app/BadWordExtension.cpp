@@ -52,14 +52,42 @@ const std::unordered_set<UChar32>& AcceptedCodePoints() {
     return accepted;
 }
 
+// The punctuation run after a letter. When the word's next letter (U_SENTINEL after the last)
+// is itself one of the run's signs, the run leaves it out and stops at its first occurrence,
+// so the possessive run never has to give a character back.
+std::string PunctuationRun(UChar32 next) {
+    std::string signs(BadWordExtension::Punctuation);
+    if (next >= 0 && next < 0x80) std::erase(signs, static_cast<char>(next));
+    return "([" + signs + "]*+)";
+}
+
+// A matcher over `text` that gives up after the time limit; null when it cannot be made.
+std::unique_ptr<icu::RegexMatcher> TimedMatcher(const icu::RegexPattern& pattern,
+                                                const icu::UnicodeString& text,
+                                                UErrorCode& status) {
+    std::unique_ptr<icu::RegexMatcher> matcher(pattern.matcher(text, status));
+    if (U_FAILURE(status)) return nullptr;
+    matcher->setTimeLimit(BadWordExtension::MatchTimeLimit, status);
+    return U_SUCCESS(status) ? std::move(matcher) : nullptr;
+}
+
+bool TimedOut(UErrorCode status, const std::string& input) {
+    if (status != U_REGEX_TIME_OUT) return false;
+    engine::Log::Warningf("Bad word search gave up on a text of {} bytes: it took too long",
+                          input.size());
+    return true;
+}
+
 }  // namespace
 
 std::string BadWordExtension::AddRegex(const std::string& word) {
-    const std::string_view tail = PatternTemplate.substr(3);  // after "{0}"
     const icu::UnicodeString letters = FromUtf8(word);
     std::string pieces;
-    for (int32_t i = 0; i < letters.length(); i = letters.moveIndex32(i, 1))
-        pieces += Literal(letters.char32At(i)) + std::string(tail);
+    for (int32_t i = 0; i < letters.length(); i = letters.moveIndex32(i, 1)) {
+        const int32_t after = letters.moveIndex32(i, 1);
+        const UChar32 next = after < letters.length() ? letters.char32At(after) : U_SENTINEL;
+        pieces += Literal(letters.char32At(i)) + PunctuationRun(next);
+    }
     // Only the leading boundary is required, so a longer word keeps its tail ("badge").
     return "\\b(" + pieces + ")";
 }
@@ -88,8 +116,12 @@ bool BadWordExtension::IsContainBadwords(const std::string& input) {
     const icu::UnicodeString text = FromUtf8(input);
     for (const auto& pattern : State().badWordMatchers) {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(text, status));
-        if (U_SUCCESS(status) && matcher->find(status) && U_SUCCESS(status)) return true;
+        const auto matcher = TimedMatcher(*pattern, text, status);
+        if (!matcher) continue;
+        const bool found = matcher->find(status);
+        // A text the matcher cannot finish with is refused rather than let through.
+        if (TimedOut(status, input)) return true;
+        if (U_SUCCESS(status) && found) return true;
     }
     return false;
 }
@@ -101,9 +133,10 @@ std::string BadWordExtension::FilterBadwords(const std::string& input) {
     const icu::UnicodeString beep = FromUtf8(std::string(CensoredText));
     for (const auto& pattern : state.badWordMatchers) {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(text, status));
-        if (U_FAILURE(status)) continue;
+        const auto matcher = TimedMatcher(*pattern, text, status);
+        if (!matcher) continue;
         icu::UnicodeString replaced = matcher->replaceAll(beep, status);
+        if (TimedOut(status, input)) continue;
         if (U_SUCCESS(status)) text = replaced;
     }
     return ToUtf8(text);

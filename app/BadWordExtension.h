@@ -10,8 +10,14 @@
 class BadWordExtension {
   public:
     static constexpr std::string_view CensoredText = "*beep*";
-    // {0} is the letter; the group takes any run of the punctuation that may hide a word.
-    static constexpr std::string_view PatternTemplate = R"re({0}(["!#$%&'()*+,./:;<=>?@^_`~-]*))re";
+    // {0} is the letter; the group takes any run of the punctuation that may hide a word. The
+    // run is possessive (it never gives characters back), so a match cannot backtrack.
+    static constexpr std::string_view PatternTemplate =
+        R"re({0}(["!#$%&'()*+,./:;<=>?@^_`~-]*+))re";
+    // The signs of that group.
+    static constexpr std::string_view Punctuation = R"("!#$%&'()*+,./:;<=>?@^_`~-)";
+    // Matching steps one search may take (about a millisecond each) before it gives up.
+    static constexpr int MatchTimeLimit = 200;
     static constexpr std::string_view ACCEPT_CHARS =
         " 0123456789AÁÀẢÃẠÂẤẦẨẪẬĂẮẰẲẴẶBCDĐEÉÈẺẼẸÊẾỀỂỄỆFGHIÍÌỈĨỊJKLMNOÓÒỎÕỌÔỐỒỔỖỘƠỚỜỞỠỢPQRSTUÚÙỦŨỤƯỨ"
         "ỪỬỮỰVWXYÝỲỶỸỴZ^_"
@@ -26,7 +32,9 @@ class BadWordExtension {
     static std::string FilterBadwords(const std::string& input);
     // Exact per character: a letter written as base letter plus combining mark is refused.
     static bool IsMatchAcceptChars(const std::string& input);
-    // The pattern of one word. Each character is matched literally (escaped).
+    // The pattern of one word. Each character is matched literally (escaped). A run of
+    // punctuation before a sign of the word stops short of that sign, so each run is taken
+    // whole and never given back.
     static std::string AddRegex(const std::string& word);
 
     static bool initialized();

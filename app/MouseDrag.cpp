@@ -1,7 +1,6 @@
 #include "app/MouseDrag.h"
 
 #include "engine/physics/Collider2D.h"
-#include "world/bottles/BottleHanlder.h"
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -44,6 +43,5 @@ void DraggableObject::Update() {
 }
 
 void MouseDrag::CrashBottleOnContact(engine::Collider2D& other) {
-    if (auto* bottle = other.gameObject().GetComponent<BottleHanlder>())
-        bottle->onCrash(true, false, eUseful::Useful);
+    if (crashBottleOf) crashBottleOf(other.gameObject());
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
@@ -16,6 +18,8 @@ class MouseDrag : public engine::Behaviour {
     void OnMouseDrag() override;
     // Crashes the bottle on `other`'s object, if it carries one; no contact calls it.
     void CrashBottleOnContact(engine::Collider2D& other);
+    // Crashes the bottle an object carries, when it carries one; set by the bottles.
+    inline static std::function<void(engine::GameObject&)> crashBottleOf;
 
     bool isDown = false;
     engine::Vector3 screenPoint;

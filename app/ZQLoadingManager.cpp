@@ -82,6 +82,7 @@ void ZQLoadingManager::Register() {
 }
 
 engine::Routine ZQLoadingManager::WaitBegin() {
+    const std::shared_ptr<const void> hold = std::move(change);
     co_await engine::WaitForSeconds(1.0);
     _LoadToScene();
 }

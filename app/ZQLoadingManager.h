@@ -2,6 +2,7 @@
 // The overlay that covers every requested scene change: fades in, waits a second, has the
 // scene manager load the target, fades out when the new scene is active, and on the main
 // menu offers the one-time gift of levels 5 and 13.
+#include <memory>
 #include <string>
 
 #include "app/IProgressable.h"
@@ -19,6 +20,9 @@ class ZQLoadingManager : public ManualSingletonMono<ZQLoadingManager>,
   public:
     std::string loadScene;
     bool endLoading = false;
+    // The scene manager's change this overlay carries: its wait holds it, so the change ends
+    // when the wait does, even when the wait is stopped.
+    std::shared_ptr<const void> change;
     bool checkEnd = false;
     // Set in the scene: the panel with its captions, the sliding bar's object, and the
     // canvas group whose alpha is the fade. Each visual step is skipped when its piece is

@@ -10,23 +10,31 @@ void ZQSceneManager::LoadSceneWithLoading(const std::string& scene, engine::Valu
     StartRoutine(LoadingScene(scene, std::move(_param), delay));
 }
 
+ZQSceneManager::ChangeHold ZQSceneManager::HoldChange() {
+    if (ChangeHold running = change_.lock()) return running;
+    auto fresh = std::make_shared<const int>(0);
+    change_ = fresh;
+    return fresh;
+}
+
 engine::Routine ZQSceneManager::LoadingScene(std::string scene, engine::Value _param, float delay) {
-    if (changing_) {
+    if (IsChanging()) {
         engine::Log::Warning("Scene change to " + scene + " ignored: another change is running");
         co_return;
     }
-    changing_ = true;
+    const ChangeHold hold = HoldChange();
     co_await engine::WaitForSeconds(delay);
     engine::Resources::UnloadUnusedAssets();
     param = std::move(_param);
     engine::Ref<ZQLoadingManager> overlay = ZQLoadingManager::Instance();
-    if (!overlay) {
-        changing_ = false;
-        co_return;
-    }
+    if (!overlay) co_return;
     overlay->endLoading = false;
     overlay->loadScene = scene;
+    // The overlay's wait takes the change over; with no scene name it takes nothing and the
+    // change ends here.
+    overlay->change = hold;
     overlay->Begin();
+    overlay->change.reset();
 }
 
 void ZQSceneManager::Load(const std::string& Scene, std::function<void()> callback) {
@@ -40,14 +48,11 @@ void ZQSceneManager::LoadScene(const std::string& scene, std::function<void()> c
 }
 
 engine::Routine ZQSceneManager::ChangeScense(std::string scene, std::function<void()> callback) {
-    changing_ = true;
+    ChangeHold hold = HoldChange();
     if (currentLoading) currentLoading->SpendingProcess();
     auto op = engine::SceneManager::LoadSceneAsync(scene);
-    if (!op) {
-        // The engine has reported the unknown scene; let later requests through.
-        changing_ = false;
-        co_return;
-    }
+    // An unknown scene (the engine has reported it) ends the change here.
+    if (!op) co_return;
     op->allowSceneActivation = false;
     while (op->progress() < 0.9f) {
         if (currentLoading) currentLoading->LoadingProcess();
@@ -61,7 +66,7 @@ engine::Routine ZQSceneManager::ChangeScense(std::string scene, std::function<vo
     if (loading) loading->FinishProcess();
     if (callback) callback();
     IsDone = true;
-    changing_ = false;
+    hold.reset();
     co_await engine::NextFrame();
 }
 

@@ -30,10 +30,17 @@ class ZQSceneManager : public ManualSingletonMono<ZQSceneManager> {
     std::string GetCurrentScene() const;
     ProgressableStatus Status() const;
     void BackToMM();
-    // True from a request until its change has finished.
-    bool IsChanging() const { return changing_; }
+    // True from a request until its change has ended: finished, refused by the overlay (no
+    // scene name), failed (unknown scene), or cut short (a step stopped or thrown through).
+    bool IsChanging() const { return !change_.expired(); }
+
+    // The running change is held by whichever step carries it (this manager's routines, the
+    // overlay's wait); it ends when the last holder lets go, however that step ends.
+    using ChangeHold = std::shared_ptr<const void>;
+    // The running change, or a new one when none runs.
+    ChangeHold HoldChange();
 
   private:
     engine::Routine ChangeScense(std::string scene, std::function<void()> callback);
-    bool changing_ = false;
+    std::weak_ptr<const void> change_;
 };

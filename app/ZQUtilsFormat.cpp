@@ -178,7 +178,7 @@ engine::DateTime ZQUtils::ConvertFromUnixTimestamp(double seconds) {
         throw std::out_of_range(
             "The added or subtracted value results in an un-representable DateTime.");
     const auto ms = std::chrono::milliseconds(std::llround(seconds * 1000.0));
-    return engine::DateTime::FromTimePoint(std::chrono::system_clock::time_point(ms), false);
+    return engine::DateTime::FromTimePoint(engine::DateTime::TimePoint(ms), false);
 }
 
 std::string ZQUtils::GetBirthdayString(const engine::DateTime& date) {

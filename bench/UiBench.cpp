@@ -11,7 +11,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 
 using namespace engine;
 
@@ -43,7 +43,7 @@ struct UiScene {
             auto& lrt = label.AddComponent<RectTransform>();
             lrt.SetParent(&rt, false);
             lrt.StretchToParent();
-            Text& t = label.AddComponent<Text>();
+            Label& t = label.AddComponent<Label>();
             t.text = "Item " + std::to_string(i);
             t.fontSize = 12;
             t.color = Color::white();

@@ -29,7 +29,12 @@ std::string DateText(Clock::time_point t) {
 std::optional<Clock::time_point> ParseDate(const std::string& text) {
     const auto d = Text::TryParseExact(text, kDateForm);
     if (!d) return std::nullopt;
-    return d->ToTimePoint(false);
+    // The clock's nanoseconds reach only 1678 to 2261; a stored date beyond is unreadable.
+    const auto at = d->ToTimePoint(false);
+    if (at < std::chrono::floor<std::chrono::milliseconds>(Clock::time_point::min()) ||
+        at > std::chrono::floor<std::chrono::milliseconds>(Clock::time_point::max()))
+        return std::nullopt;
+    return Clock::time_point(at);
 }
 
 Clock::time_point Later(Clock::time_point t, double seconds) {

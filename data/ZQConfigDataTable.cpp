@@ -85,20 +85,49 @@ bool ConvertEnum(std::string_view value, const engine::FieldInfo& field, void* r
     return true;
 }
 
-// The text of the override file, of the resource, or nothing when neither exists. An
-// override that exists but cannot be read is an error for the caller.
-std::optional<std::string> ReadTableText(const std::string& path) {
-    // Most tables have no override: a plain existence test first, and the confined path (which
-    // resolves links) only for a file that is there.
-    const std::string relative = path + ".csv";
-    if (engine::Files::Exists(engine::Paths::PersistentDataPath() / relative)) {
-        if (auto overridePath = engine::Paths::PersistentData(relative)) {
-            auto text = engine::Files::ReadAllText(*overridePath);
-            if (!text) throw std::runtime_error("cannot read " + overridePath->string());
-            return text;
+// Where a byte of a table text lies: its line and its cell, both from 1.
+std::string Place(std::size_t line, std::size_t column) {
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The length of the UTF-8 sequence starting at `at`, or 0 when it is malformed.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const std::size_t n = lead < 0x80                   ? 1
+                          : lead >= 0xC2 && lead < 0xE0 ? 2
+                          : lead >= 0xE0 && lead < 0xF0 ? 3
+                          : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                        : 0;
+    if (n == 0 || at + n > text.size()) return 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    if (n == 3 && ((lead == 0xE0 && byte(at + 1) < 0xA0) || (lead == 0xED && byte(at + 1) >= 0xA0)))
+        return 0;  // overlong, or a surrogate
+    if (n == 4 && ((lead == 0xF0 && byte(at + 1) < 0x90) || (lead == 0xF4 && byte(at + 1) >= 0x90)))
+        return 0;  // overlong, or past U+10FFFF
+    return n;
+}
+
+// Where the text stops being readable table text (malformed UTF-8, or a control character
+// other than TAB, CR and LF), or nothing.
+std::optional<std::string> UnreadableAt(std::string_view text) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if (c == '\t') {
+            ++column;
+        } else if ((c < 0x20 && c != '\r') || c == 0x7F) {
+            return Place(line, column) + ": a control character, not text";
         }
+        const std::size_t n = Utf8Length(text, i);
+        if (n == 0) return Place(line, column) + ": bytes that are not UTF-8 text";
+        i += n;
     }
-    return engine::Resources::LoadText(path);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -163,9 +192,73 @@ bool ZQConfigDataTableBase::ConvertCell(std::string_view value, const engine::Fi
     }
 }
 
+// Strict where the shipped tables are lenient: every cell must read as its field, an empty
+// number cell being 0.
+bool ZQConfigDataTableBase::CellReads(std::string_view value, std::size_t field) {
+    switch (typeCodes[field]) {
+        case 9:
+            return value.empty() || Text::TryParseInt32(value).has_value();
+        case 11:
+            return value.empty() || Text::TryParseInt64(value).has_value();
+        case 13:
+            return value.empty() || Text::TryParseFloat(value).has_value();
+        default: {
+            void* scratch = BeginRecord();
+            const bool ok = ConvertCell(value, fields[field], typeCodes[field], scratch);
+            DropRecord();
+            return ok;
+        }
+    }
+}
+
+std::optional<std::string> ZQConfigDataTableBase::OverrideProblem(std::string_view text) {
+    if (auto unreadable = UnreadableAt(text)) return unreadable;
+    LineReader reader(text);
+    std::size_t lineNumber = 1;
+    std::optional<std::string_view> line = reader.Next();
+    if (line && line->find(kSeparatorMark) != std::string_view::npos) {
+        line = reader.Next();
+        ++lineNumber;
+    }
+    if (!line) return "holds no header and no record";
+    std::size_t records = 0;
+    std::vector<std::string_view> cells;
+    for (line = reader.Next(), ++lineNumber; line && !line->empty();
+         line = reader.Next(), ++lineNumber, ++records) {
+        SplitCells(*line, cells);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const std::string_view cell = i < cells.size() ? cells[i] : std::string_view{};
+            if (!CellReads(cell, i))
+                return Place(lineNumber, i + 1) + ": \"" + std::string(cell) +
+                       "\" does not read as " + fields[i].name;
+        }
+    }
+    if (records == 0) return Place(lineNumber, 1) + ": holds no record";
+    return std::nullopt;
+}
+
+// The override's text when there is one and it is sound; an override that cannot be read,
+// holds no record or has a cell that does not read is reported, and the shipped table is used.
+std::optional<std::string> ZQConfigDataTableBase::ReadOverride(const std::string& path) {
+    // Most tables have no override: a plain existence test first, and the confined path (which
+    // resolves links) only for a file that is there.
+    const std::string relative = path + ".csv";
+    if (!engine::Files::Exists(engine::Paths::PersistentDataPath() / relative)) return std::nullopt;
+    const auto file = engine::Paths::PersistentData(relative);
+    if (!file) return std::nullopt;
+    auto text = engine::Files::ReadAllText(*file);
+    const std::optional<std::string> problem =
+        text ? OverrideProblem(*text) : std::optional<std::string>("cannot be read");
+    if (!problem) return text;
+    Log::Errorf("Config override {} {}; the shipped table is used instead", file->string(),
+                *problem);
+    return std::nullopt;
+}
+
 void ZQConfigDataTableBase::LoadFromAssetPath(const std::string& path) {
     if (fields.empty()) return;
-    const std::optional<std::string> text = ReadTableText(path);
+    std::optional<std::string> text = ReadOverride(path);
+    if (!text) text = engine::Resources::LoadText(path);
     if (!text) {
         Log::Info("not found or not readable");
         return;

@@ -7,8 +7,11 @@
 //   missing cells read as empty text.
 //
 // The text comes from the override file <data folder>/<path>.csv when it exists, else from
-// the text resource at the path. A cell that does not convert drops its record with two
-// error lines; loading appends; indexes map one field's values to their records.
+// the text resource at the path. An override is all or nothing: one that cannot be read, holds
+// no record or has a cell that does not read as its field is reported (file, line, column)
+// and the shipped table is read instead. In the shipped table a cell that does not convert
+// drops its record with two error lines; loading appends; indexes map one field's values to
+// their records.
 #include <deque>
 #include <map>
 #include <memory>
@@ -71,6 +74,10 @@ class ZQConfigDataTableBase : public IZQConfigDataTable {
                             void* record);
     std::vector<int> typeCodes;  // per field; 0 for an enumeration
     void ReadLines(std::string_view text, const std::string& path, bool padShortLines);
+    std::optional<std::string> ReadOverride(const std::string& path);
+    // Where an override text fails ("line 4, column 2: ..."), or nothing when it is sound.
+    std::optional<std::string> OverrideProblem(std::string_view text);
+    bool CellReads(std::string_view value, std::size_t field);
 };
 
 template <typename T>

@@ -10,7 +10,7 @@
 #include "play/ScreenEffectManager.h"
 #include "ui/hud/GameUIHandler.h"
 #include "world/effects/ParticleManager.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 
 namespace {
 int ShieldValue() {

@@ -19,8 +19,8 @@ MachineContainer* LevelMachines();
 float EffectsRate();
 // The parent of every bottle and animal of the level, or null.
 engine::Transform* BottleContainer();
-// The level clock's start moves later by `seconds` (a freeze gives back its span).
-void ShiftLevelClock(float seconds);
+// The level clock stands still from Begin to End (a freeze).
+void FreezeLevelClock(bool frozen);
 // The HUD's frozen-clock overlay.
 void FrozenOverlay(bool show);
 // Dogs on the field and the level's limit.
@@ -31,5 +31,9 @@ void CreateDogs(int amount);
 void OfferTutorialBottle(BottleHanlder& bottle);
 // The screen flash and the HUD's lightning visual of a lightning strike.
 void ShowLightningVisuals();
+// Every bottle under the bottle container, in hierarchy order (inactive ones too when asked).
+std::vector<BottleHanlder*> Bottles(bool includeInactive);
+// Scares the dogs on the field (a harmful strike).
+void ScareDogs();
 
 }  // namespace LevelPlayLinks

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "ui/GiftContent.h"
 #include "ui/MainSceneUI.h"
+#include "ui/PopupParams.h"
 #include "ui/UIPopup.h"
 #include "ui/UIPopupManager.h"
 #include "ui/hud/GameUIHandler.h"
@@ -59,8 +60,7 @@ void RegisterUi() {
     // The overlay's level gift: a menu without its bars still gets the popup.
     SceneFlowHooks::showGift = [](Booster booster, int amount) {
         if (auto* menu = engine::FindObjectOfType<MainSceneUI>()) menu->OpenTweenUIPartition();
-        UIPopupManager::Show(UIPopupName::UIGift,
-                             std::vector<GiftContent>{GiftContent(booster, amount)}, true, true);
+        ShowPopup<UIPopupName::UIGift>({GiftContent(booster, amount)}, true, true);
     };
 }
 

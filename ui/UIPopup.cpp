@@ -1,5 +1,6 @@
 #include "ui/UIPopup.h"
 
+#include "engine/core/Log.h"
 #include "ui/UIPopupManager.h"
 #include "ui/popups/UIPopupEffect.h"
 
@@ -58,4 +59,10 @@ void UIPopup::Hide(std::function<void()> cb) {
 
 void UIPopup::OnClickExit() {
     UIPopupManager::Hide(dialogName, nullptr, true);
+}
+
+void UIPopup::WarnParameterType(const char* wanted) const {
+    engine::Log::Warning(
+        "Popup " + engine::EnumName(dialogName) + " was shown with a parameter of type " +
+        engine::ShortTypeName(parameter.type().name()) + ", not " + engine::ShortTypeName(wanted));
 }

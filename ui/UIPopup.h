@@ -3,6 +3,7 @@
 // and closed only through it. Its entry and exit motion is a separate effect component.
 #include <any>
 #include <functional>
+#include <typeinfo>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -25,6 +26,15 @@ class UIPopup : public engine::Behaviour {
     // Closes this popup; `cb` runs when the hide has finished, before the object is
     // deactivated. Hiding a popup that is already hidden (or hiding) changes nothing.
     void Hide(std::function<void()> cb);
+    // The parameter as a T: null when the popup was shown without one, and null with a
+    // warning naming the popup when it holds another type.
+    template <typename T>
+    const T* ParamAs() const {
+        if (!parameter.has_value()) return nullptr;
+        if (const T* value = std::any_cast<T>(&parameter)) return value;
+        WarnParameterType(typeid(T).name());
+        return nullptr;
+    }
     // True between the start of a hide and the popup's deactivation.
     bool isHiding() const { return hiding_; }
 
@@ -40,6 +50,7 @@ class UIPopup : public engine::Behaviour {
     virtual void Hidden() {}
 
   private:
+    void WarnParameterType(const char* wanted) const;
     void PlayShowEffect();
     bool hiding_ = false;
     int hideSerial_ = 0;

@@ -86,10 +86,10 @@ engine::Image& AddImage(GameObject& parent, std::string name, std::string_view s
     return image;
 }
 
-engine::Text& AddText(GameObject& parent, std::string name, std::string text, int fontSize,
-                      const Anchors& anchors, engine::TextAnchor alignment,
-                      const engine::Color& color) {
-    auto& label = AddUiNode(parent, std::move(name), anchors).AddComponent<engine::Text>();
+engine::Label& AddText(GameObject& parent, std::string name, std::string text, int fontSize,
+                       const Anchors& anchors, engine::TextAnchor alignment,
+                       const engine::Color& color) {
+    auto& label = AddUiNode(parent, std::move(name), anchors).AddComponent<engine::Label>();
     label.text = std::move(text);
     label.fontSize = fontSize;
     label.alignment = alignment;

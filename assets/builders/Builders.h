@@ -19,7 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 
 namespace assets {
 
@@ -75,10 +75,10 @@ engine::Image& AddPanel(engine::GameObject& parent, std::string name, const engi
 engine::Image& AddImage(engine::GameObject& parent, std::string name, std::string_view sprite,
                         const Anchors& anchors,
                         const engine::Color& color = engine::Color::white());
-engine::Text& AddText(engine::GameObject& parent, std::string name, std::string text, int fontSize,
-                      const Anchors& anchors = Anchors::Stretch(),
-                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
-                      const engine::Color& color = engine::Color::white());
+engine::Label& AddText(engine::GameObject& parent, std::string name, std::string text, int fontSize,
+                       const Anchors& anchors = Anchors::Stretch(),
+                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                       const engine::Color& color = engine::Color::white());
 // A button with a background panel and a centred caption ("" for none).
 engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
                           const Anchors& anchors, std::function<void()> onClick = {},

@@ -17,6 +17,7 @@ PopupEntry Popup(UIPopupName key, void (*build)(engine::GameObject&)) {
 const std::vector<PopupEntry>& Table() {
     static const std::vector<PopupEntry> table = {
         Popup(UIPopupName::UIGift, popups::UIGift),
+        Popup(UIPopupName::UIHUD, popups::UIHUD),
     };
     return table;
 }

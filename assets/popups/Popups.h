@@ -4,5 +4,8 @@
 #include "engine/core/GameObject.h"
 
 namespace assets::popups {
+// The dark veil, placed under a popup manager before its popups.
+void AddPopupBackground(engine::GameObject& manager);
 void UIGift(engine::GameObject& root);
+void UIHUD(engine::GameObject& root);
 }  // namespace assets::popups

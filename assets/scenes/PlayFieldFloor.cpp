@@ -26,18 +26,19 @@ engine::BoxCollider2D& AddBox(engine::GameObject& go, engine::Vector2 size, bool
 
 void AddPlayFieldFloor(engine::GameObject* parent) {
     const float width = LaunchPhysics::kViewHalfWidth * 2 + 2;
-    AddFieldSprite("Field/Ground", {width, 1.6f}, engine::Color(0.35f, 0.55f, 0.3f, 1),
+    AddFieldSprite("Field/Ground", {width, 2.8f}, engine::Color(0.35f, 0.55f, 0.3f, 1),
                    engine::PlaceholderShape::Rect, "");
 
     AddBox(Place(parent, "PrepareFloor", {0, kPrepareFloorY, 0}), {width, 0.4f}, true);
 
     engine::GameObject& floor = Place(parent, "Floor", {0, kFloorY, 0});
     AddBox(floor, {width, 0.6f}, false);
-    AddSpriteChild(floor, "Ground", "Field/Ground", -5).transform().SetLocalPosition({0, -0.5f, 0});
+    // The ground from the floor line down to the view's bottom.
+    AddSpriteChild(floor, "Ground", "Field/Ground", -5).transform().SetLocalPosition({0, -1.2f, 0});
 
-    // The upper half of the view, where sticky bombs stop to hang.
-    AddBox(Place(parent, "StickyArea", {0, 3.5f, 0}), {LaunchPhysics::kViewHalfWidth * 2, 6.0f},
-           true);
+    // Where sticky bombs stop to hang.
+    AddBox(Place(parent, "StickyArea", {0, kStickyAreaY, 0}),
+           {LaunchPhysics::kViewHalfWidth * 2, 6.0f}, true);
 }
 
 }  // namespace assets

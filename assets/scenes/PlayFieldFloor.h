@@ -3,11 +3,15 @@
 // trigger line animals land on), "Floor" (the solid ground bones fall onto) and "StickyArea"
 // (the trigger where sticky bombs hold). Scene_ActionPhase places them.
 #include "engine/core/GameObject.h"
+#include "play/machines/LaunchPhysics.h"
 
 namespace assets {
 
-inline constexpr float kPrepareFloorY = -7.2f;
-inline constexpr float kFloorY = -7.9f;
+// A little above the view's bottom, so the machines below it stay out of sight.
+inline constexpr float kFloorY = LaunchPhysics::kViewBottom + 2.5f;
+inline constexpr float kPrepareFloorY = kFloorY + 0.7f;
+// The upper half of the view.
+inline constexpr float kStickyAreaY = LaunchPhysics::kCameraCenterY + 5.0f;
 
 // Under `parent` (the scene root when null).
 void AddPlayFieldFloor(engine::GameObject* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "app/ZQSystem.h"
 #include "assets/builders/Builders.h"
 #include "assets/popups/PopupTable.h"
+#include "assets/popups/Popups.h"
 #include "assets/scenes/SceneTable.h"
 #include "assets/scenes/Scenes.h"
 #include "ui/UIPopupManager.h"
@@ -14,6 +15,7 @@ void AddGuard() {
 engine::GameObject& AddPopupCanvas(std::string_view scene) {
     engine::GameObject& canvas = AddCanvas("Canvas", 10).gameObject();
     canvas.AddComponent<UIPopupManager>();
+    popups::AddPopupBackground(canvas);
     PlacePopups(canvas, ScenePopups(scene));
     return canvas;
 }

@@ -18,7 +18,7 @@ const std::vector<SceneEntry>& Table() {
         {ZQScenes::Splash, scenes::Scene_Splash, {}},
         {ZQScenes::MainMenu, scenes::Scene_Login, {}},
         {ZQScenes::ComeBackMainMenu, scenes::Scene_ComeBackMenu, {}},
-        {ZQScenes::MainGame, scenes::Scene_ActionPhase, {}},
+        {ZQScenes::MainGame, scenes::Scene_ActionPhase, {P::UIHUD}},
         {ZQScenes::Inbox, scenes::Scene_Inbox, {}},
         {ZQScenes::Online, scenes::Scene_Online, {}},
         {ZQScenes::Map, scenes::Scene_MainMenu, {P::UIGift}},

@@ -1,4 +1,6 @@
+#include "app/ZQScenes.h"
 #include "assets/builders/Builders.h"
+#include "assets/hud/Hud.h"
 #include "assets/scenes/PlayFieldFloor.h"
 #include "assets/scenes/Scenes.h"
 #include "data/ObjectPoolManager.h"
@@ -9,7 +11,9 @@
 #include "play/ScreenEffectManager.h"
 #include "play/ZQInputController.h"
 #include "play/ZQPlayerController.h"
+#include "ui/hud/GameUIHandler.h"
 #include "play/machines/LaunchPhysics.h"
+#include "assets/scenes/MachinePieces.h"
 
 namespace assets::scenes {
 namespace {
@@ -45,6 +49,7 @@ void AddTouchInput(GameObject& container) {
     go.SetLayer(ZQInputController::kTouchLayer);
     const float w = LaunchPhysics::kViewHalfWidth * 2 + 4,
                 h = LaunchPhysics::kViewHalfHeight * 2 + 4;
+    go.transform().SetPosition({0, LaunchPhysics::kCameraCenterY, 0});
     go.AddComponent<engine::BoxCollider>().SetSize({w, h, 0.1f});
     auto& player = go.AddComponent<ZQPlayerController>();
     player.bottleContainner = RefTo(container);
@@ -67,13 +72,15 @@ void AddScreenEffects() {
 // what it drives.
 void Scene_ActionPhase() {
     AddGuard();
-    AddMainCamera(LaunchPhysics::kCameraOrthographicSize);
+    AddPlayCamera();
     AddPlayFieldFloor();
     GameObject& container = AddBottleContainer();
     AddTouchInput(container);
     AddScreenEffects();
     auto& controller = AddObject("GamePlayManager").AddComponent<GamePlayManager>();
-    // To add as their builders land: the HUD canvas (uiContainer), the machine container and
+    controller.uiContainer = RefTo(hud::AddGameHud());
+    AddPopupCanvas(ZQScenes::MainGame);
+    // To add as their builders land: the machine container and
     // effect registry (machineController), the background (bg), the boss bar (boss), the
     // particle manager and the tutorial driver.
     (void)controller;

@@ -1,14 +1,20 @@
 #include "assets/templates/BootObjects.h"
 
-#include <string_view>
-
 #include "app/EkAudioManager.h"
 #include "app/GlobalData.h"
 #include "app/ZQLoadingManager.h"
 #include "app/ZQSceneManager.h"
 #include "assets/builders/Builders.h"
+#include "data/Achievement.h"
+#include "data/NotificationManager.h"
+#include "data/ProfileManager.h"
+#include "data/StaminaCounter.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/CanvasGroup.h"
+#include "online/messages/MessageProcess.h"
+#include "online/messages/NetworkConfigComp.h"
+#include "online/services/FBManager.h"
+#include "world/effects/ParticleManager.h"
 #include "app/LoadingWidgets.h"
 
 namespace assets {
@@ -36,35 +42,49 @@ void LoadingOverlay(GameObject& manager, ZQLoadingManager& overlay) {
 }
 
 // Carries the scene flow; GlobalData keeps it across scenes.
-void SceneManagerObject() {
-    GameObject& go = AddObject("SceneManager");
+void SceneManagerObject(const char* name) {
+    GameObject& go = AddObject(name);
     go.AddComponent<GlobalData>();
     go.AddComponent<ZQSceneManager>();
     LoadingOverlay(go, go.AddComponent<ZQLoadingManager>());
 }
 
 // Keeps itself across scenes; carries the game's one listener.
-void AudioManagerObject() {
-    GameObject& go = AddObject("AudioManager");
+void AudioManagerObject(const char* name) {
+    GameObject& go = AddObject(name);
     go.AddComponent<EkAudioManager>();
     go.AddComponent<engine::AudioListener>();
 }
 
+// A root object carrying one manager that keeps its own object across scenes.
+template <typename T>
+void Manager(const char* name) {
+    AddObject(name).AddComponent<T>();
+}
+
 struct BootObject {
-    std::string_view name;
-    void (*build)();
+    const char* name;
+    void (*build)(const char* name);
 };
 
 constexpr BootObject kBootObjects[] = {
     {"SceneManager", SceneManagerObject},
     {"AudioManager", AudioManagerObject},
+    {"ParticleManager", Manager<ParticleManager>},
+    {"StaminaCounter", Manager<StaminaCounter>},
+    {"NetworkConfig", Manager<NetworkConfigComp>},
+    {"MessageProcess", Manager<MessageProcess>},
+    {"FBManager", Manager<FBManager>},
+    {"ProfileManager", Manager<ProfileManager>},
+    {"NotificationManager", Manager<NotificationManager>},
+    {"AchievementManager", Manager<Achievement>},
 };
 
 }  // namespace
 
 void PlaceBootObjects() {
     for (const BootObject& object : kBootObjects)
-        if (!GameObject::Find(object.name)) object.build();
+        if (!GameObject::Find(object.name)) object.build(object.name);
 }
 
 }  // namespace assets

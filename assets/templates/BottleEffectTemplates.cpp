@@ -35,7 +35,7 @@ void BuildNeon(engine::GameObject& root) {
 }  // namespace
 
 void RegisterBottleEffectTemplates() {
-    AddFieldSprite("Effect/Glow", {1.7f, 2.5f}, Color::white(), PlaceholderShape::Circle, "");
+    AddFieldSprite("Effect/Glow", {1.9f, 2.6f}, Color(1, 1, 1, 0.6f), PlaceholderShape::Circle, "");
     AddFieldSprite("Effect/LightingMark", {0.6f, 0.6f}, Color(1, 1, 0.3f, 1),
                    PlaceholderShape::Diamond, "Zap");
     AddFieldSprite("Effect/NeonTube", {1.15f, 1.85f}, Color(0.2f, 1, 1, 0.7f),

@@ -3,6 +3,8 @@
 #include "assets/popups/PopupTable.h"
 #include "assets/templates/AudioTemplates.h"
 #include "assets/templates/FieldTemplates.h"
+#include "assets/templates/UiPartTemplates.h"
+#include "assets/templates/MachineTemplates.h"
 
 namespace assets {
 namespace {
@@ -14,6 +16,10 @@ constexpr TemplateFamily kFamilies[] = {
     {"BottleEffect", "Game/Effect/", RegisterBottleEffectTemplates},
     {"GraphicEffect", "Game/GraphicEffect/", RegisterGraphicEffectTemplates},
     {"CarriedObject", "Game/InBottleObject/", RegisterCarriedTemplates},
+    {"UiPart", "Prefabs/UI/Parts/", RegisterUiPartTemplates},
+    {"Icon", "ObjectIcon/SmallIcon/", RegisterIconTemplates},
+    {"Machine", "Game/Machine/", RegisterMachineTemplates},
+    {"Background", "Game/Background/", RegisterBackgroundTemplates},
 };
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "engine/core/Paths.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -25,13 +30,49 @@ fs::path DefaultResourceRoot() {
     return TAVIMOR_SOURCE_DIR;
 }
 
+// True when `folder` is a real folder of this user, made 0700 when missing. A folder (or a
+// link) someone else made first is refused: they could read the data or plant files in it.
+bool MakePrivateFolder(const fs::path& folder) {
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        Log::Errorf("Cannot make the data folder {}: {}", folder.string(), std::strerror(errno));
+        return false;
+    }
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        Log::Errorf("Data folder {} refused: it is not a plain folder", folder.string());
+        return false;
+    }
+    if (st.st_uid != ::geteuid()) {
+        Log::Errorf("Data folder {} refused: it belongs to another user", folder.string());
+        return false;
+    }
+    if ((st.st_mode & 077) != 0) ::chmod(folder.c_str(), 0700);
+    return true;
+}
+
+// With neither HOME nor XDG_DATA_HOME: a folder of this user's own in the temporary folder,
+// or, when that one is refused, a fresh private one for this run only.
+fs::path PrivateTempDataPath() {
+    const fs::path tmp = fs::temp_directory_path();
+    const std::string name = "tavimor-" + std::to_string(::geteuid());
+    const fs::path folder = tmp / name;
+    if (MakePrivateFolder(folder)) return folder;
+    std::string unique = (tmp / (name + "-XXXXXX")).string();
+    if (::mkdtemp(unique.data())) {
+        Log::Errorf("Using {} for this run only: nothing will be kept after it", unique);
+        return unique;
+    }
+    Log::Errorf("No private data folder could be made in {}", tmp.string());
+    return folder;
+}
+
 fs::path DefaultDataPath() {
     if (const char* env = std::getenv("TAVIMOR_DATA"); env && *env) return env;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return fs::path(xdg) / "tavimor";
     if (const char* home = std::getenv("HOME"); home && *home)
         return fs::path(home) / ".local/share/tavimor";
-    return fs::temp_directory_path() / "tavimor";
+    return PrivateTempDataPath();
 }
 
 bool IsWithin(const fs::path& root, const fs::path& p) {

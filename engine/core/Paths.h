@@ -14,8 +14,10 @@ class Paths {
     // Where text resources ("Config/ConfigLevel") and asset files live.
     static std::filesystem::path ResourceRoot();
     static void SetResourceRoot(std::filesystem::path root);
-    // The application's persistent data folder ($XDG_DATA_HOME/tavimor, or
-    // ~/.local/share/tavimor). Created on first use.
+    // The application's persistent data folder ($TAVIMOR_DATA, $XDG_DATA_HOME/tavimor, or
+    // ~/.local/share/tavimor). Created on first use. With neither HOME nor XDG_DATA_HOME it
+    // is <temporary folder>/tavimor-<uid>, made 0700 and refused when another user owns it
+    // (a fresh private folder is then used for the run).
     static std::filesystem::path PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
     // Back to the defaults (environment: TAVIMOR_RESOURCES, TAVIMOR_DATA).

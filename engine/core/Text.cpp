@@ -326,22 +326,27 @@ struct StandardFormat {
     int precision = -1;  // -1: none given
 };
 
+[[noreturn]] void ThrowBadSpecifier() {
+    throw FormatError("Format specifier was invalid.");
+}
+
+// A precision past this is refused: "D999999999" would pad a gigabyte of zeros.
+constexpr int kMaxPrecision = 99;
+
 // "D2", "N0", "X" ... or nothing for a custom format.
 std::optional<StandardFormat> ParseStandard(std::string_view format) {
     if (format.empty()) return StandardFormat{'G', -1};
     const char c = format.front();
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return std::nullopt;
-    if (format.size() > 10) return std::nullopt;
     for (std::size_t i = 1; i < format.size(); ++i)
         if (!IsDigit(format[i])) return std::nullopt;
     StandardFormat f{c, -1};
-    if (format.size() > 1)
-        std::from_chars(format.data() + 1, format.data() + format.size(), f.precision);
+    if (format.size() > 1) {
+        const auto [end, ec] =
+            std::from_chars(format.data() + 1, format.data() + format.size(), f.precision);
+        if (ec != std::errc() || f.precision > kMaxPrecision) ThrowBadSpecifier();
+    }
     return f;
-}
-
-[[noreturn]] void ThrowBadSpecifier() {
-    throw FormatError("Format specifier was invalid.");
 }
 
 // ------------------------------------------------------- custom numeric formats
@@ -612,8 +617,13 @@ bool MatchName(std::string_view text, std::size_t& pos, std::string_view name) {
     return true;
 }
 
+// No date field needs more than nine digits, and nine always fit in an int.
+constexpr std::size_t kMaxFieldDigits = 9;
+
 bool ReadDigits(std::string_view text, std::size_t& pos, std::size_t minLen, std::size_t maxLen,
                 int& out) {
+    if (minLen > kMaxFieldDigits) return false;
+    maxLen = std::min(maxLen, kMaxFieldDigits);
     std::size_t n = 0;
     int v = 0;
     while (n < maxLen && pos + n < text.size() && IsDigit(text[pos + n])) {
@@ -935,9 +945,8 @@ int DateTime::DayOfWeek() const {
     return static_cast<int>(((days % 7) + 11) % 7);
 }
 
-DateTime DateTime::FromTimePoint(std::chrono::system_clock::time_point t, bool local) {
-    using namespace std::chrono;
-    const auto ms = duration_cast<milliseconds>(t.time_since_epoch()).count();
+DateTime DateTime::FromTimePoint(TimePoint t, bool local) {
+    const long long ms = t.time_since_epoch().count();
     long long secs = ms / 1000;
     long long rem = ms % 1000;
     if (rem < 0) {
@@ -961,7 +970,7 @@ DateTime DateTime::FromTimePoint(std::chrono::system_clock::time_point t, bool l
     return d;
 }
 
-std::chrono::system_clock::time_point DateTime::ToTimePoint(bool local) const {
+DateTime::TimePoint DateTime::ToTimePoint(bool local) const {
     using namespace std::chrono;
     long long secs = 0;
     if (local) {
@@ -979,8 +988,7 @@ std::chrono::system_clock::time_point DateTime::ToTimePoint(bool local) const {
             DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
             hour * 3600 + minute * 60 + second;
     }
-    return system_clock::time_point(
-        duration_cast<system_clock::duration>(seconds(secs) + milliseconds(millisecond)));
+    return TimePoint(seconds(secs) + milliseconds(millisecond));
 }
 
 std::string Text::ToString(const DateTime& value, std::string_view format) {
@@ -1217,6 +1225,10 @@ std::string FormatArg::ToText(std::string_view format) const {
     return std::visit(Visitor{format}, value_);
 }
 
+namespace {
+constexpr int kMaxAlignment = 1000000;
+}  // namespace
+
 std::string Text::FormatList(std::string_view format, const std::vector<FormatArg>& args) {
     std::string out;
     const auto bad = [] { return FormatError("Input string was not in a correct format."); };
@@ -1262,7 +1274,8 @@ std::string Text::FormatList(std::string_view format, const std::vector<FormatAr
         std::string piece = args[static_cast<std::size_t>(*index)].ToText(itemFormat);
         if (!alignText.empty()) {
             const auto align = TryParseInt32(alignText);
-            if (!align) throw bad();
+            // The platform's own limit: a width of a million or more is a format error.
+            if (!align || *align <= -kMaxAlignment || *align >= kMaxAlignment) throw bad();
             const std::size_t width = static_cast<std::size_t>(std::abs(*align));
             if (piece.size() < width) {
                 if (*align < 0)

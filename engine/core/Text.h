@@ -48,8 +48,14 @@ struct DateTime {
     static int DaysInMonth(int year, int month);
     // 0 = Sunday.
     int DayOfWeek() const;
-    static DateTime FromTimePoint(std::chrono::system_clock::time_point t, bool local);
-    std::chrono::system_clock::time_point ToTimePoint(bool local) const;
+    // Milliseconds since 1970: wide enough for every date from year 1 to 9999 (the clock's
+    // own nanoseconds end before 1678 and after 2261).
+    using TimePoint = std::chrono::sys_time<std::chrono::milliseconds>;
+    static DateTime FromTimePoint(TimePoint t, bool local);
+    static DateTime FromTimePoint(std::chrono::system_clock::time_point t, bool local) {
+        return FromTimePoint(std::chrono::floor<std::chrono::milliseconds>(t), local);
+    }
+    TimePoint ToTimePoint(bool local) const;
 
     friend bool operator==(const DateTime&, const DateTime&) = default;
 };

@@ -1,5 +1,7 @@
 #include "engine/runtime/Application.h"
 
+#include <atomic>
+#include <csignal>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -22,7 +24,32 @@ Settings& S() {
     static Settings s;
     return s;
 }
+
+// Written by the signal handler, so a lock-free atomic and nothing else.
+std::atomic<int> pendingSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void OnQuitSignal(int signal) {
+    pendingSignal.store(signal, std::memory_order_relaxed);
+}
+
+// Turns a signal that came in into a quit request, on the loop's thread.
+void TakeSignal() {
+    const int signal = pendingSignal.exchange(0, std::memory_order_relaxed);
+    if (signal == 0 || S().quit) return;
+    Log::Infof("Quit asked by {}", signal == SIGINT ? "SIGINT" : "SIGTERM");
+    Application::Quit();
+}
 }  // namespace
+
+void Application::QuitOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 int Application::targetFrameRate() {
     return S().targetFrameRate;
@@ -88,6 +115,8 @@ int Application::Run(World& world, const RunOptions& options, FrameBackend* back
         const int fps = S().targetFrameRate > 0 ? S().targetFrameRate : 60;
         const double frameSeconds = 1.0 / fps;
         const auto frameStart = std::chrono::steady_clock::now();
+        TakeSignal();
+        if (S().quit) break;
         if (backend && !backend->PollEvents(world)) Quit();
         if (manual) manual->Advance(frameSeconds);
         world.Step();

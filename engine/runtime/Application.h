@@ -44,6 +44,9 @@ class Application {
     // Ends the loop after the current frame; OnApplicationQuit goes to every behaviour.
     static void Quit();
     static bool quitRequested();
+    // From now on SIGINT and SIGTERM ask for Quit: the running loop ends after its frame and
+    // the quit path runs once, however many signals come.
+    static void QuitOnSignals();
     // Delivers pause or resume (focus loss) to the behaviours.
     static void Pause(World& world, bool paused);
 

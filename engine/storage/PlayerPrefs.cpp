@@ -1,5 +1,7 @@
 #include "engine/storage/PlayerPrefs.h"
 
+#include <chrono>
+#include <filesystem>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -8,6 +10,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Text.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace engine {
@@ -29,8 +33,38 @@ void CloseLocked(PrefsState& s) {
     s.store.reset();
 }
 
+// A free name beside the damaged file: "<file>.corrupt-<local date and time>".
+std::string AsideName(const std::string& path) {
+    const DateTime now = DateTime::FromTimePoint(std::chrono::system_clock::now(), true);
+    const std::string base = path + ".corrupt-" + Text::ToString(now, "yyyyMMdd-HHmmss");
+    std::string name = base;
+    for (int n = 2; Files::Exists(name); ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// A damaged store would fail the same way at every start: it is moved aside (its journal
+// with it) so that a new one can be made, and nothing of it is lost.
+void MoveAsideIfDamaged(const std::string& path) {
+    const auto damage = PreferenceStore::Damage(path);
+    if (!damage) return;
+    const std::string aside = AsideName(path);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) return;  // the open below then fails and says so
+    std::error_code ignored;
+    if (std::filesystem::exists(path + "-wal", ignored))
+        std::filesystem::rename(path + "-wal", aside + "-wal", ignored);
+    std::filesystem::remove(path + "-shm", ignored);
+    Log::Errorf(
+        "Preferences file {} was damaged ({}); it is kept as {} and a new one is started, so "
+        "earlier settings and progress start afresh",
+        path, *damage, aside);
+}
+
 bool OpenLocked(PrefsState& s, const std::string& path) {
     CloseLocked(s);
+    MoveAsideIfDamaged(path);
     s.store = PreferenceStore::Open(path);
     if (s.store) return true;
     Log::Errorf("Preferences kept in memory for this session: {} cannot be used", path);

@@ -8,8 +8,11 @@
 // except that the two integer kinds convert: GetInt64 widens an int, and GetInt narrows an
 // int64 that fits in 32 bits (one that does not fit answers the default).
 //
-// Used before any Open, the store opens DefaultPath(). A file that cannot be opened is left
-// untouched and the store runs in memory for the session, with an error line.
+// Used before any Open, the store opens DefaultPath(). A damaged file (not a database, or
+// damaged pages) is moved aside as "<file>.corrupt-<yyyyMMdd-HHmmss>" with one error line
+// naming both, and a new store is made. A file that cannot be opened for another reason (no
+// access, a folder in the way) is left untouched and the store runs in memory for the
+// session, with an error line.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -106,6 +106,27 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
     return Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
+std::optional<std::string> PreferenceStore::Damage(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    sqlite3* db = nullptr;
+    std::optional<std::string> damage;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* check = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+            sqlite3_step(check) == SQLITE_ROW) {
+            const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            if (!first || std::string_view(first) != "ok") damage = first ? first : "damaged pages";
+        }
+        const int code = sqlite3_errcode(db) & 0xff;
+        if (!damage && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT))
+            damage = sqlite3_errmsg(db);
+        sqlite3_finalize(check);
+    }
+    sqlite3_close(db);
+    return damage;
+}
+
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
     return Connect(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY);
 }

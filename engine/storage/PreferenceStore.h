@@ -35,6 +35,10 @@ class PreferenceStore {
     // not a usable database. A file that cannot be read is left as it is.
     static std::unique_ptr<PreferenceStore> Open(const std::string& path);
     static std::unique_ptr<PreferenceStore> OpenInMemory();
+    // What is wrong with the file at `path` when it is there but is no sound database (not a
+    // database at all, or damaged pages); nothing for a sound, missing or busy file. Reads
+    // only.
+    static std::optional<std::string> Damage(const std::string& path);
 
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;

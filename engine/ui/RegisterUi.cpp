@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Shadow.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
@@ -30,10 +30,10 @@ void RegisterUi() {
         .Base<Graphic>()
         .Field("fillAmount", &Image::fillAmount)
         .Method("SetNativeSize", &Image::SetNativeSize);
-    Reflect<Text>("Text", "engine.Text")
+    Reflect<Label>("Label", "engine.Label")
         .Base<Graphic>()
-        .Field("text", &Text::text)
-        .Field("fontSize", &Text::fontSize);
+        .Field("text", &Label::text)
+        .Field("fontSize", &Label::fontSize);
     Reflect<Shadow>("Shadow", "engine.Shadow").Base<Behaviour>();
     Reflect<Selectable>("Selectable", "engine.Selectable")
         .Base<Behaviour>()

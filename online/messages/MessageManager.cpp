@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "online/messages/MessageProcess.h"
 #include "online/messages/NetworkConfigComp.h"
+#include "online/transport/JsonDepth.h"
 #include "online/transport/JsonWriter.h"
 #include "online/transport/RecordJson.h"
 #include "online/transport/XAes.h"
@@ -80,12 +81,12 @@ void MessageManager::SendMessageAsync(const RequestParams& request, int timeout,
     if (!config)
         throw std::logic_error("MessageManager: no backend settings component has registered");
     if (!process) throw std::logic_error("MessageManager: no message processor has registered");
-    engine::Log::Warning("SendMessageAsync:" + request.FullTypeName() + "," +
-                         RequestForLog(request));
+    // Routine traffic: info, with the access token hidden.
+    engine::Log::Info("SendMessageAsync:" + request.FullTypeName() + "," + RequestForLog(request));
     const std::string envelope =
         Encode(request, config->UseEncryptMessage, config->EncryptKey, config->EncryptIV);
     const std::string logged = EnvelopeForLog(request, config->UseEncryptMessage, envelope);
-    engine::Log::Warning("SendMessageAsync:" + logged);
+    engine::Log::Info("SendMessageAsync:" + logged);
     process->CreateMessageUnit(envelope, timeout, resultType, std::move(messageCallback), logged);
 }
 
@@ -117,6 +118,7 @@ std::string MessageManager::Encode(const RequestParams& data, bool encrypt, cons
 
 std::shared_ptr<ResponseParams> MessageManager::Decode(const std::string& result,
                                                        const ResponseType& type) {
+    Framework::Network::JsonDepth::Check(result, "reply");
     const Json reply = Json::parse(Trim(result));
     if (!reply.is_object()) throw std::runtime_error("reply is not a JSON object");
     if (const auto code = ErrorCode(reply)) {
@@ -125,8 +127,8 @@ std::shared_ptr<ResponseParams> MessageManager::Decode(const std::string& result
     }
     const auto data = reply.find("data");
     if (data == reply.end()) throw std::runtime_error("reply has no data member");
-    engine::Log::Warning("111111111111= " + JsonWriter::Compact(*data));
-    engine::Log::Warning("C22222222222= " + type.fullName);
+    engine::Log::Info("111111111111= " + JsonWriter::Compact(*data));
+    engine::Log::Info("C22222222222= " + type.fullName);
     if (data->is_null()) return nullptr;
     try {
         if (!data->is_object()) throw std::runtime_error("data is not an object");

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "online/transport/JsonDepth.h"
 #include "online/transport/RecordJson.h"
 
 using Json = nlohmann::ordered_json;
@@ -69,6 +70,7 @@ int WholeValue(const Json& value, std::string_view where) {
 Json ParseObject(const std::string& text,
                  std::optional<std::pair<std::string, std::size_t>>* repeated = nullptr) {
     if (text.empty()) throw std::runtime_error("empty text");
+    Framework::Network::JsonDepth::Check(text, "text");
     std::set<std::string> seen;
     Json doc = Json::parse(text, [&](int depth, Json::parse_event_t event, Json& parsed) {
         if (!repeated || depth != 1 || event != Json::parse_event_t::key) return true;

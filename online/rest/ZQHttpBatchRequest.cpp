@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "online/rest/ZQNetworkSetting.h"
+#include "online/transport/JsonDepth.h"
 
 namespace ZQFramework::HttpClient {
 namespace {
@@ -60,6 +61,7 @@ std::string ZQHttpBatchRequest::GetData() const {
 }
 
 void ZQHttpBatchRequest::Response(const std::string& dataAsText) const {
+    Framework::Network::JsonDepth::Check(dataAsText, "batch reply");
     const Json reply = Json::parse(dataAsText);
     const Json* all = Member(reply, "data");
     for (const auto& [key, entry] : listRequests) {

@@ -5,6 +5,7 @@
 #include "engine/services/Reachability.h"
 #include "engine/services/WebRequest.h"
 #include "online/rest/ZQResultCode.h"
+#include "online/transport/JsonDepth.h"
 
 using engine::Log;
 using ZQFramework::HttpClient::ZQResultCode;
@@ -103,7 +104,9 @@ engine::Routine ZQHttpClient::Wait(std::string api, std::shared_ptr<engine::WebR
     Log::Info("Request response. Url: " + api + ", Response: " + text);
     request->Dispose();
     if (!response) co_return;
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json document = Framework::Network::JsonDepth::Within(text)
+                                        ? nlohmann::json::parse(text, nullptr, false)
+                                        : nlohmann::json(nlohmann::json::value_t::discarded);
     if (document.is_discarded()) {
         // Still one answer: a failure with no document.
         Log::Error("Request response is not JSON. Url: " + api);

@@ -11,6 +11,7 @@
 #include "engine/storage/CredentialStore.h"
 #include "engine/time/Time.h"
 #include "online/rest/ZQNetworkSetting.h"
+#include "online/transport/JsonDepth.h"
 
 using engine::Log;
 
@@ -88,7 +89,7 @@ void ZQHttpClientManager::Send(const std::string& url, ZQHttpRequestBase& unit, 
     request.connectTimeoutMs = Milliseconds(connectTimeOut);
     request.responseTimeoutMs = Milliseconds(timeOut > 0 ? timeOut : requestTimeOut);
 
-    Log::Warning("Request::" + url + ":" + unit.ToString());
+    Log::Info("Request::" + url + ":" + unit.ToString());
     try {
         engine::Ref<ZQHttpClientManager> self(this);
         engine::World::Current().Service<engine::HttpClient>().SendToMainThread(
@@ -105,15 +106,15 @@ void ZQHttpClientManager::Send(const std::string& url, ZQHttpRequestBase& unit, 
 
 void ZQHttpClientManager::HandleResponse(const Pending& pending,
                                          const engine::HttpResponse& response) {
-    Log::Warning("Resp Time for " + pending.unitType + ": " +
-                 std::to_string(engine::Time::TickMilliseconds() - pending.startMs));
+    Log::Info("Resp Time for " + pending.unitType + ": " +
+              std::to_string(engine::Time::TickMilliseconds() - pending.startMs));
     if (!response.completed) {
         Log::Error("Request error:" + StateName(response));
         if (!pending.ignoreRequestError) onRequestError.Invoke();
         CallGuarded(pending.err);
         return;
     }
-    Log::Warning("Response::" + pending.payloadType + ": " + response.body);
+    Log::Info("Response::" + pending.payloadType + ": " + response.body);
     if (response.status >= 200 && response.status <= 299) {
         HandleSuccess(pending, response.body);
     } else {
@@ -153,6 +154,7 @@ void ZQHttpClientManager::HandleFailureStatus(const Pending& pending, int status
                                               const std::string& text) {
     std::string error = text;
     try {
+        Framework::Network::JsonDepth::Check(text, "error reply");
         const auto json = nlohmann::json::parse(text);
         if (!json.is_object()) throw std::runtime_error("the error reply is not a JSON object");
         const auto it = json.find("error");
@@ -173,6 +175,7 @@ void ZQHttpClientManager::OnResponseError(StatusCode code, std::string error) {
     }
     if (!error.empty() && error.front() == '{') {
         try {
+            Framework::Network::JsonDepth::Check(error, "error text");
             const auto json = nlohmann::json::parse(error);
             const auto& member = json.at("error");
             error = member.is_string() ? member.get<std::string>() : member.dump();

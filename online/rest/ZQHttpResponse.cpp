@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "online/transport/JsonDepth.h"
+
 namespace ZQFramework::HttpClient {
 namespace {
 
@@ -21,6 +23,7 @@ Json ObjectOf(const Json& in, const char* name) {
 }  // namespace
 
 ZQHttpEnvelope ZQHttpEnvelope::Read(const std::string& text) {
+    Framework::Network::JsonDepth::Check(text, "response");
     const Json json = Json::parse(text);  // throws on a non-JSON text
     if (!json.is_object()) throw std::runtime_error("the response is not a JSON object");
     ZQHttpEnvelope out;

@@ -2,7 +2,8 @@
 // The level editor's touch tool: drags objects tagged "Dragable", turns the parent of those
 // tagged "Rotatable", and slices bottles under a moving finger with a trail, without the
 // rules, score or combos of play.
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -29,5 +30,7 @@ class TestSpam : public engine::Behaviour {
     static engine::Vector3 GetWorldPos(engine::Vector2 screenPos);
     void FingerMove(engine::Vector3 hit);
     void EndMove() {}
-    void OnHitScreen(engine::Vector2 hit, const std::map<int, BottleHanlder*>& listID);
+    // Bottles by generated id, in the order found.
+    using BottleMap = std::vector<std::pair<int, BottleHanlder*>>;
+    void OnHitScreen(engine::Vector2 hit, const BottleMap& listID);
 };

@@ -1,9 +1,14 @@
 #include "play/effects/EffectKinds.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "play/LevelPlayLinks.h"
+#include "records/BottleData.h"
+#include "world/bottles/BottleGlow.h"
+#include "world/bottles/BottleHanlder.h"
 
 // ---- ThrowDogEffect
 
@@ -76,7 +81,17 @@ void ScalingEffect::RestoreOnInterrupt() {
     ScaleCats(0.8f, DurationScaling, engine::Ease::OutElastic, false);
 }
 
-void ScalingEffect::ScaleCats(float, float, engine::Ease, bool) {}
+void ScalingEffect::ScaleCats(float size, float seconds, engine::Ease ease, bool glowOn) {
+    for (BottleHanlder* bottle : LevelPlayLinks::Bottles(true)) {
+        if (!BottleData::IsTavimorStyle(bottle->bottleType, true)) continue;
+        engine::Tweens::Scale(bottle->transform(), size, seconds).SetEase(ease).SetUnscaled(true);
+        if (!bottle->glow) continue;
+        if (glowOn)
+            bottle->glow->Play(useful, true);
+        else
+            bottle->glow->Stop(bottle->useFul);
+    }
+}
 
 // ---- FrozenEffect
 
@@ -105,28 +120,22 @@ void FrozenEffect::StartEffect(EffectParam) {
 void FrozenEffect::InstallHooks() {
     AddListener(
         [this] {
-            // A throw during a freeze (possible only at a value of 1) keeps the first start,
-            // so no frozen span is lost.
+            // The level clock keeps its own stop stamp for the freeze, apart from pauses.
             if (!freezing_) {
                 freezing_ = true;
                 timeFrozenStart = engine::Time::realtimeSinceStartup();
-                pausedWithin = 0;
+                LevelPlayLinks::FreezeLevelClock(true);
             }
             LevelPlayLinks::FrozenOverlay(true);
             engine::Time::SetTimeScale(Value);
         },
-        [this] {
-            if (!PlayIsRunning()) pausedWithin += engine::Time::unscaledDeltaTime();
-        },
-        [this] { EndFreeze(); });
+        nullptr, [this] { EndFreeze(); });
 }
 
 void FrozenEffect::EndFreeze() {
     if (!freezing_) return;
     freezing_ = false;
-    // A pause within the freeze moves the clock by itself; give back only the rest.
-    const float span = engine::Time::realtimeSinceStartup() - timeFrozenStart - pausedWithin;
-    LevelPlayLinks::ShiftLevelClock(span > 0 ? span : 0);
+    LevelPlayLinks::FreezeLevelClock(false);
     LevelPlayLinks::FrozenOverlay(false);
     engine::Time::SetTimeScale(1);
 }
@@ -156,6 +165,13 @@ void LighttingEffect::StartEffect(EffectParam param) {
 void LighttingEffect::Strike() {
     ++Count;
     LevelPlayLinks::ShowLightningVisuals();
+    std::vector<engine::Ref<BottleHanlder>> struck;
+    for (BottleHanlder* bottle : LevelPlayLinks::Bottles(false))
+        if (bottle->useFul == eUseful::Useful) struck.emplace_back(bottle);
+    // Crashes change the field, so they run over the snapshot.
+    for (const auto& bottle : struck)
+        if (bottle) bottle->onCrash(true, true, useful);
+    if (useful == eUseful::Harmful) LevelPlayLinks::ScareDogs();
 }
 
 // ---- BuffSpeedEffect

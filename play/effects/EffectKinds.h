@@ -45,10 +45,8 @@ class FrozenEffect : public Effect {
     FrozenEffect(float scale, float Time);
     void Awake() override;
     void StartEffect(EffectParam param) override;
-    // Real time the current freeze started (its own stamp, not shared with pauses), and the
-    // real time within it that play stood paused.
+    // Real time the current freeze started.
     float timeFrozenStart = 0;
-    float pausedWithin = 0;
 
   protected:
     void RestoreOnInterrupt() override;

@@ -9,6 +9,7 @@
 #include "play/LevelPlayLinks.h"
 #include "play/machines/EffectContainer.h"
 #include "play/machines/MachineContainer.h"
+#include "ui/hud/UIFrenzyEffect.h"
 
 FrenzyEffect::FrenzyEffect() {
     effectID = EffectID::Frenzy;
@@ -60,20 +61,31 @@ void FrenzyEffect::StartEffect(EffectParam param) {
 void FrenzyEffect::ShowUI() {
     for (const auto& part : UI) {
         if (!part) continue;
-        part->SetActive(true);
+        if (auto* fx = part->GetComponent<UIFrenzyEffect>())
+            fx->Play();
+        else
+            part->SetActive(true);
     }
 }
 
 void FrenzyEffect::StopUI(bool isLoop) {
     for (const auto& part : UI) {
         if (!part) continue;
-        part->SetActive(false);
+        if (auto* fx = part->GetComponent<UIFrenzyEffect>())
+            fx->Stop(isLoop);
+        else
+            part->SetActive(false);
     }
 }
 
 void FrenzyEffect::ReStartUI() {
-    for (const auto& part : UI)
-        if (part) part->SetActive(true);
+    for (const auto& part : UI) {
+        if (!part) continue;
+        if (auto* fx = part->GetComponent<UIFrenzyEffect>())
+            fx->Resart(duration);
+        else
+            part->SetActive(true);
+    }
 }
 
 engine::Routine FrenzyEffect::ImplementEffect() {

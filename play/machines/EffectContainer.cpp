@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "play/effects/ThrowEffect.h"
 #include "play/machines/EffectPatternController.h"
+#include "play/machines/MachineContainer.h"
 #include "play/machines/MachineHandler.h"
 
 void EffectContainer::Awake() {
@@ -52,6 +53,7 @@ void EffectContainer::LoadMachine(int id) {
     machine->transform().SetLocalScale({0.2f, 0.2f, 0.2f});
     if (!machine->gameObject().activeSelf()) machine->gameObject().SetActive(true);
     machine->gameObject().SetName("Machine " + std::to_string(id));
+    if (!machine->controller) machine->controller = machineController;
     machine->Init(std::make_shared<MachineData>(id), nullptr);
     machines.emplace_back(machine);
 }

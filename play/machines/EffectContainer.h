@@ -10,6 +10,7 @@
 #include "records/BottleData.h"
 #include "records/BottleType.h"
 
+class MachineContainer;
 class MachineHandler;
 class EffectPatternController;
 
@@ -17,6 +18,8 @@ class EffectContainer : public engine::Behaviour {
   public:
     float patternDelay = 2;
     engine::Ref<MachineHandler> machinePrf;
+    // The container whose bottle and effect choices its machines fire through.
+    engine::Ref<MachineContainer> machineController;
     engine::Ref<engine::Transform> container;
     std::vector<int> effectPattern;
     std::vector<engine::Ref<MachineHandler>> machines;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "play/machines/EffectContainer.h"
+#include "play/machines/MachineContainer.h"
 #include "play/machines/MachineHandler.h"
 
 void EffectPatternController::Init(std::shared_ptr<PatternData> d, EffectContainer* owner) {
@@ -31,6 +32,7 @@ void EffectPatternController::LoadMachine(int id) {
     machine->transform().SetLocalScale({0.2f, 0.2f, 0.2f});
     if (!machine->gameObject().activeSelf()) machine->gameObject().SetActive(true);
     machine->gameObject().SetName("Machine " + std::to_string(id));
+    if (!machine->controller) machine->controller = effectContainer->machineController;
     machine->InitEffect(std::make_shared<MachineData>(id), this);
     machines.emplace_back(machine);
     if (data && std::find(data->machines.begin(), data->machines.end(), id) == data->machines.end())

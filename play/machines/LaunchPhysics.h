@@ -16,11 +16,18 @@ inline constexpr float LaunchSpeed(float power) {
     return power * kLaunchFixedStep / kBottleMass;
 }
 
-// The play scene's main camera: at the origin, looking down z, orthographic with this
-// half-height; the view is 9:16 portrait (540x960).
+// The play scene's main camera: orthographic, 9:16 portrait (540x960), centred at
+// (0, kCameraCenterY) so that the view's top sits just under the play area's top edge (a
+// bottle above it leaves play) and the machines below the view's bottom.
 inline constexpr float kCameraOrthographicSize = 10.0f;
+inline constexpr float kCameraCenterY = -4.5f;
 inline constexpr float kCameraAspect = 540.0f / 960.0f;
 inline constexpr float kViewHalfHeight = kCameraOrthographicSize;
 inline constexpr float kViewHalfWidth = kCameraOrthographicSize * kCameraAspect;
+inline constexpr float kViewTop = kCameraCenterY + kCameraOrthographicSize;
+inline constexpr float kViewBottom = kCameraCenterY - kCameraOrthographicSize;
+inline constexpr bool InView(float x, float y) {
+    return x >= -kViewHalfWidth && x <= kViewHalfWidth && y >= kViewBottom && y <= kViewTop;
+}
 
 }  // namespace LaunchPhysics

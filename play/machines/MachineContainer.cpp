@@ -76,6 +76,7 @@ void MachineContainer::LoadMachine(int id) {
     machine->transform().SetLocalScale({0.2f, 0.2f, 0.2f});
     if (!machine->gameObject().activeSelf()) machine->gameObject().SetActive(true);
     machine->gameObject().SetName("Machine " + std::to_string(id));
+    if (!machine->controller) machine->controller = this;
     machine->Init(std::make_shared<MachineData>(id), nullptr);
     machines.emplace_back(machine);
 }

@@ -10,7 +10,19 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
+#include "data/ObjectPoolManager.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "play/LevelPlayLinks.h"
+#include "play/editor/TestSpam.h"
+#include "play/effects/EffectKinds.h"
+#include "play/effects/ThrowEffect.h"
 #include "play/machines/EffectPatternController.h"
+#include "world/bottles/BottleGlow.h"
+#include "world/bottles/BottleHanlder.h"
+#include "world/bottles/BottleMotionController.h"
+#include "world/bottles/BottleTween.h"
+#include "world/bottles/BottleObject.h"
+#include "records/BottlePrefabName.h"
 #include "play/machines/MachineContainer.h"
 #include "play/machines/PatternController.h"
 
@@ -141,20 +153,90 @@ BottleType MachineHandler::PickKind() const {
     return controller ? controller->RandomBottle() : BottleType::MeoXanh;
 }
 
-BottleHanlder* MachineHandler::ShotBottle(int) {
+BottleHanlder* MachineHandler::TakeBottle(BottleType kind, BottleObject spawn) {
+    BottleHanlder* bottle =
+        ObjectPoolManager::InstanceView<BottleHanlder>(spawn.prefab, transform().position());
+    if (!bottle) {
+        engine::Log::Error("No bottle at " + spawn.prefab);
+        return nullptr;
+    }
+    bottle->SetupData(std::move(spawn));
+    const eBottleEffect effect = controller ? controller->RandomEffect() : eBottleEffect::none;
+    if (effect != eBottleEffect::none && bottle->useFul != eUseful::Harmful) {
+        engine::Log::Error("AddEffect");
+        bottle->AddBottleEffect(effect);
+    }
+    return bottle;
+}
+
+std::string MachineHandler::BottlePath(BottleType kind) const {
+    // Past the level's dog limit a dog bottle comes out as a bomb.
+    if (kind == BottleType::Dog && LevelPlayLinks::DogsOnField() >= LevelPlayLinks::MaxDog())
+        kind = BottleType::Bomb;
+    return "Game/Bottle/" + BottlePrefabName::GetBottle(kind);
+}
+
+BottleHanlder* MachineHandler::ShotBottle(int index) {
     ++shotCount;
-    PickKind();
+    const BottleType kind = PickKind();
+    BottleHanlder* bottle = TakeBottle(kind, BottleObject(BottlePath(kind), this));
+    if (!bottle) return nullptr;
+    if (bottle->rb) bottle->rb->SetBodyType(engine::RigidbodyType2D::Dynamic);
+    bottle->id = bottle->bottleData ? bottle->bottleData->prefab : BottlePath(kind);
+    bottle->isSticky = data && data->IsSticky;
+    if (bottle->isSticky)
+        bottle->TimeToStartSticky = data->delayPerShot * static_cast<float>(index);
     ChangeDir();
-    return nullptr;
+    if (!bottle->motionHandler) {
+        engine::Log::Error("Despawn");
+        bottle->OnDespawn();
+        return nullptr;
+    }
+    bottle->motionHandler->SetCurContent(nullptr);
+    bottle->motionHandler->Setup(
+        transform().up(), RangeInclusive(data ? data->minPower : 0, data ? data->maxPower : 0));
+    bottle->Play();
+    FinishShot(*bottle, kind);
+    return bottle;
 }
 
-BottleHanlder* MachineHandler::ShotBottle(const engine::Vector3&) {
+BottleHanlder* MachineHandler::ShotBottle(const engine::Vector3& pos) {
     ++shotCount;
-    PickKind();
-    return nullptr;
+    const BottleType kind = PickKind();
+    BottleObject spawn(BottlePath(kind), this);
+    spawn.haveSetupPos = true;
+    spawn.setupPos = pos;
+    if (data) {
+        spawn.stickyTime = data->stickyTime;
+        spawn.patternTime = data->patternTime;
+    }
+    BottleHanlder* bottle = TakeBottle(kind, spawn);
+    if (!bottle) return nullptr;
+    bottle->id = spawn.prefab;
+    if (bottle->rb) bottle->rb->SetGravityScale(1);
+    bottle->Play();
+    FinishShot(*bottle, kind);
+    return bottle;
 }
 
-void MachineHandler::FinishShot(BottleHanlder&, BottleType) {}
+void MachineHandler::FinishShot(BottleHanlder& bottle, BottleType kind) {
+    const bool editor = InLevelEditor();
+    if (!editor) {
+        const auto* scaling = dynamic_cast<const ScalingEffect*>(
+            ThrowEffect::instance ? ThrowEffect::instance->GetEffect(EffectID::ScalingBottle)
+                                  : nullptr);
+        if (scaling && scaling->Duration() > 0 && BottleData::IsTavimorStyle(kind, true)) {
+            const float s = scaling->ScaledSize();
+            bottle.transform().SetLocalScale({s, s, s});
+            if (bottle.glow) bottle.glow->Play(scaling->UseFull(), true);
+        }
+    }
+    if (data && data->isShotInverse && bottle.rb) {
+        engine::Log::Info(gameObject().name());
+        bottle.rb->SetGravityScale(-bottle.rb->gravityScale());
+    }
+    if (!editor) LevelPlayLinks::OfferTutorialBottle(bottle);
+}
 
 void MachineHandler::Reset() {
     if (data) Init(data, patternController.get());
@@ -194,4 +276,7 @@ void MachineHandler::OnTriggerExit2D(engine::Collider2D& other) {
     ToolCollider(true);
 }
 
-void MachineHandler::ToolCollider(bool) {}
+void MachineHandler::ToolCollider(bool enabled) {
+    if (TestSpam::instance && TestSpam::instance->_collider)
+        TestSpam::instance->_collider->SetEnabled(enabled);
+}

@@ -2,12 +2,14 @@
 // One launch machine: it counts scaled running time, starts turns of a few bottles each, and
 // fires each bottle from the pool along its current launch angle.
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/TextMesh.h"
 #include "play/machines/MachineData.h"
+#include "world/bottles/BottleObject.h"
 
 class MachineContainer;
 class PatternController;
@@ -69,6 +71,8 @@ class MachineHandler : public engine::Behaviour {
     // The steps a bottle of either kind shares after it leaves the pool.
     void FinishShot(BottleHanlder& bottle, BottleType kind);
     BottleType PickKind() const;
+    std::string BottlePath(BottleType kind) const;
+    BottleHanlder* TakeBottle(BottleType kind, BottleObject spawn);
     // The level editor's touch tool collider, switched while the machine touches the
     // editor's play object.
     void ToolCollider(bool enabled);

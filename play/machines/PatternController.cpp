@@ -33,6 +33,7 @@ void PatternController::LoadMachine(int id) {
     machine->transform().SetLocalScale({0.2f, 0.2f, 0.2f});
     if (!machine->gameObject().activeSelf()) machine->gameObject().SetActive(true);
     machine->gameObject().SetName("Machine " + std::to_string(id));
+    if (!machine->controller) machine->controller = machineController;
     machine->Init(std::make_shared<MachineData>(id), this);
     machines.emplace_back(machine);
     if (data && std::find(data->machines.begin(), data->machines.end(), id) == data->machines.end())

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/BadWordExtension.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -58,8 +59,37 @@ TEST(BadWordExtension, FiltersWordsHiddenByPunctuationAndCase) {
 
 TEST(BadWordExtension, PatternOfOneWord) {
     EXPECT_EQ(BadWordExtension::AddRegex("ab"),
-              R"re(\b(a(["!#$%&'()*+,./:;<=>?@^_`~-]*)b(["!#$%&'()*+,./:;<=>?@^_`~-]*)))re");
-    EXPECT_EQ(BadWordExtension::AddRegex("."), R"re(\b(\x{2E}(["!#$%&'()*+,./:;<=>?@^_`~-]*)))re");
+              R"re(\b(a(["!#$%&'()*+,./:;<=>?@^_`~-]*+)b(["!#$%&'()*+,./:;<=>?@^_`~-]*+)))re");
+    EXPECT_EQ(BadWordExtension::AddRegex("."), R"re(\b(\x{2E}(["!#$%&'()*+,./:;<=>?@^_`~-]*+)))re");
+    // The run before a sign of the word leaves that sign out.
+    EXPECT_EQ(BadWordExtension::AddRegex("a."),
+              R"re(\b(a(["!#$%&'()*+,/:;<=>?@^_`~-]*+)\x{2E}(["!#$%&'()*+,./:;<=>?@^_`~-]*+)))re");
+}
+
+// Words made of the very signs the punctuation runs take once made the matcher backtrack
+// without end: "f***k" against "f" and 400 stars took seconds, thirteen "_" against
+// twenty-one hung. Each search now ends at once, with the same matches as before.
+TEST(BadWordExtension, WordsOfPunctuationDoNotBacktrack) {
+    engine::LogCapture log;
+    BadWordExtension::Init({"f***k", std::string(13, '_')});
+    const FilterCase cases[] = {
+        {"f***k", "*beep*"},
+        {"f*-*-*k!", "*beep*"},
+        {"F**.*K", "*beep*"},
+        {"f**k", "f**k"},  // one star short
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BadWordExtension::FilterBadwords(c.input), c.filtered) << c.input;
+
+    const std::string stars = "f" + std::string(400, '*');
+    EXPECT_FALSE(BadWordExtension::IsContainBadwords(stars));
+    EXPECT_EQ(BadWordExtension::FilterBadwords(stars), stars);
+    EXPECT_TRUE(BadWordExtension::IsContainBadwords(std::string(21, '_')));
+    EXPECT_EQ(BadWordExtension::FilterBadwords(std::string(21, '_')), "*beep*");
+    EXPECT_FALSE(BadWordExtension::IsContainBadwords(std::string(12, '_')));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "gave up"), 0);
+    BadWordExtension::Init({"bad", "beep"});
 }
 
 TEST(BadWordExtension, AcceptedCharacters) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/ZQLoadingManager.h"
 #include "data/UserData.h"
 #include "ui/GiftContent.h"
@@ -133,6 +135,37 @@ TEST_F(SceneFlowTest, ASecondRequestWhileOneRunsIsRefused) {
     // Once it has finished, a new request goes through.
     Manager()->LoadSceneWithLoading("Scene_MainMenu", engine::Value(), 0.0f);
     EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 400, kDt));
+}
+
+// Every way a change ends lets the next request through: an empty name the overlay declines,
+// an unknown scene, and an overlay wait stopped half-way.
+TEST_F(SceneFlowTest, EveryWayAChangeEndsClearsTheRunningMark) {
+    const struct {
+        const char* name;
+        std::function<void()> start;
+    } endings[] = {
+        {"empty name", [&] { Manager()->LoadSceneWithLoading("", engine::Value(), 0.0f); }},
+        {"unknown scene",
+         [&] { Manager()->LoadSceneWithLoading("Scene_Nowhere", engine::Value(), 0.0f); }},
+        {"overlay wait stopped",
+         [&] {
+             Manager()->LoadSceneWithLoading("Scene_MainMenu", engine::Value(), 0.0f);
+             tw.Step(3, kDt);
+             ZQLoadingManager::Instance()->StopAllRoutines();
+         }},
+    };
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.name);
+        e.start();
+        EXPECT_TRUE(tw.StepUntil([&] { return !Manager()->IsChanging(); }, 400, kDt));
+        EXPECT_EQ(Active(), "Scene_Login");
+        Manager()->LoadSceneWithLoading("Scene_Shop", engine::Value(), 0.0f);
+        EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_Shop"; }, 400, kDt));
+        EXPECT_TRUE(tw.StepUntil([&] { return !Manager()->IsChanging(); }, 400, kDt));
+        SceneManager::LoadSceneImmediate("Scene_Login");
+        tw.Step(2, kDt);
+    }
+    EXPECT_EQ(tw.log().Count(LogLevel::Warning, "another change is running"), 0);
 }
 
 TEST_F(SceneFlowTest, NothingProgressesAtTimeScaleZero) {

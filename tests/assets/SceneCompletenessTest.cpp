@@ -16,6 +16,8 @@
 #include "engine/testing/TestWorld.h"
 #include "ui/UIPopupManager.h"
 
+#include "TestSettings.h"
+
 using engine::LogLevel;
 using engine::SceneManager;
 
@@ -24,6 +26,7 @@ namespace {
 class SceneCompletenessTest : public ::testing::Test {
   protected:
     void SetUp() override { tavimor::RegisterAll(); }
+    void TearDown() override { engine::CredentialStore::Reset(); }
 };
 
 TEST_F(SceneCompletenessTest, EverySceneNameHasOneEntryAndABuilder) {
@@ -42,6 +45,7 @@ TEST_F(SceneCompletenessTest, EverySceneLoadsCleanlyWithItsCameraAndPopups) {
     for (const assets::SceneEntry& scene : assets::SceneTable()) {
         SCOPED_TRACE(std::string(scene.name));
         engine::TestWorld world;
+        assets_test::UseDeploymentSettings();
         SceneManager::LoadSceneImmediate(std::string(ZQScenes::MainMenu));
         world.Step(1);
         SceneManager::LoadSceneImmediate(std::string(scene.name));
@@ -75,6 +79,7 @@ TEST_F(SceneCompletenessTest, EveryPopupAScenesHoldsHasATemplate) {
 // is one scene manager, one audio manager and one listener.
 TEST_F(SceneCompletenessTest, BootLeavesOneOfEachPersistentObject) {
     engine::TestWorld tw;
+    assets_test::UseDeploymentSettings();
     engine::PlayerPrefs::DeleteKey("PlayIntro");
     SceneManager::LoadSceneImmediate(std::string(ZQScenes::Intro));
     ASSERT_TRUE(

@@ -92,11 +92,18 @@ class ConfigTableTest : public ::testing::Test {
         fs::create_directories(dir);
         std::ofstream(dir / (name + ".csv"), std::ios::binary) << text;
     }
+    // Writes the shipped table "Config/T", in a resource folder of the test's own.
+    void WriteShipped(const std::string& text) {
+        const fs::path dir = world.dataDir() / "res" / "Config";
+        fs::create_directories(dir);
+        std::ofstream(dir / "T.txt", std::ios::binary) << text;
+        engine::Paths::SetResourceRoot(world.dataDir() / "res");
+    }
     // The value of a one-column record read from `cell`, or nothing when the line was dropped.
     // An extra cell follows, so that an empty cell does not make an empty line.
     template <typename R>
     std::optional<decltype(R::v)> ReadCell(const std::string& cell) {
-        WriteOverride("head\n" + cell + "\textra\n");
+        WriteShipped("head\n" + cell + "\textra\n");
         ZQConfigDataTable<R> table;
         table.LoadFromAssetPath("Config/T");
         if (table.Records().empty()) return std::nullopt;
@@ -159,7 +166,7 @@ TEST_F(ConfigTableTest, CellConversionRules) {
 }
 
 TEST_F(ConfigTableTest, BadLinesAreLoggedAndSkipped) {
-    WriteOverride(
+    WriteShipped(
         "sep=\t\n"
         "id\tflag\tname\n"
         "1\ttrue\tone\n"
@@ -189,7 +196,7 @@ TEST_F(ConfigTableTest, BadLinesAreLoggedAndSkipped) {
 }
 
 TEST_F(ConfigTableTest, FirstLineIsTheHeaderWithoutSeparatorLine) {
-    WriteOverride("7\ttrue\tlooks like a record\n8\ttrue\teight");
+    WriteShipped("7\ttrue\tlooks like a record\n8\ttrue\teight");
     RowTable table;
     table.LoadFromAssetPath("Config/T");
     ASSERT_EQ(table.Records().size(), 1u);  // a last line without terminator is read
@@ -197,7 +204,7 @@ TEST_F(ConfigTableTest, FirstLineIsTheHeaderWithoutSeparatorLine) {
 
     for (const char* text : {"", "id\tflag\tname\n"}) {
         RowTable empty;
-        WriteOverride(text);
+        WriteShipped(text);
         empty.LoadFromAssetPath("Config/T");
         EXPECT_FALSE(empty.HasData());
         EXPECT_EQ(empty.rebuilds, 1);
@@ -229,6 +236,54 @@ TEST_F(ConfigTableTest, OverrideFileTakesPrecedenceOverTheResource) {
     EXPECT_FALSE(missing.HasData());
     EXPECT_EQ(missing.rebuilds, 0);
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info, "not found or not readable"));
+}
+
+// An override is all or nothing: one that is not text, holds no record or has a cell that
+// does not read is reported with its file, line and column, and the shipped table is read.
+TEST_F(ConfigTableTest, AnOverrideThatCannotStandIsReportedAndTheShippedTableIsUsed) {
+    WriteShipped("h\n1\ttrue\tshipped\n");
+    std::string noise;
+    for (int i = 0; i < 512; ++i)
+        noise.push_back(static_cast<char>((i * 37 + 11) & 0xFF));
+    const struct {
+        const char* name;
+        std::string text;
+        const char* report;  // nullptr: the override is sound and used
+    } cases[] = {
+        {"random bytes", noise, "line 1, column 1: a control character, not text"},
+        {"not UTF-8", "h\n1\ttrue\tna\xEFve\n", "line 2, column 3: bytes that are not UTF-8"},
+        {"empty", "", "holds no header and no record"},
+        {"header only", "id\tflag\tname\n", "line 2, column 1: holds no record"},
+        {"empty line first", "sep=\t\nid\tflag\tname\n\n1\ttrue\tlate\n",
+         "line 3, column 1: holds no record"},
+        {"number", "h\n1\ttrue\tok\n2x\ttrue\tbad\n",
+         "line 3, column 1: \"2x\" does not read as id"},
+        {"bool", "sep=\t\nid\tflag\tname\n1\ttrue\tok\n2\tmaybe\tbad\n",
+         "line 4, column 2: \"maybe\" does not read as flag"},
+        {"short line", "h\n1\n", "line 2, column 2: \"\" does not read as flag"},
+        {"sound", "h\n7\tfalse\toverride\n\nignored after the empty line\n", nullptr},
+        {"sound with empty number", "h\n\t0\tzero id\n", nullptr},
+    };
+    const std::string file = (world.dataDir() / "Config" / "T.csv").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.log().Clear();
+        WriteOverride(c.text);
+        RowTable table;
+        table.LoadFromAssetPath("Config/T");
+        ASSERT_EQ(table.Records().size(), 1u);
+        const auto errors = world.log().Messages(engine::LogLevel::Error);
+        if (!c.report) {
+            EXPECT_NE(table.Records()[0].name, "shipped");
+            EXPECT_TRUE(errors.empty());
+            continue;
+        }
+        EXPECT_EQ(table.Records()[0].name, "shipped");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("Config override " + file + " ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(c.report), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("the shipped table is used"), std::string::npos) << errors[0];
+    }
 }
 
 TEST_F(ConfigTableTest, IndexKeepsDuplicatesAndAnswersTheFirst) {

@@ -130,11 +130,13 @@ TEST_F(MessageLayer, PlainEnvelopeIsByteExact) {
     EXPECT_EQ(r.Header("Content-Type"), "application/json");
     EXPECT_EQ(r.Header("User-Agent"), "client_0.0.1");
     EXPECT_EQ(r.Header("Content-Length"), std::to_string(r.body.size()));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "SendMessageAsync:CheckDailyRewardRequest,{\"sns_type\":0"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Info, "SendMessageAsync:CheckDailyRewardRequest,{\"sns_type\":0"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "RequestAsync:{\"serviceName\""));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Response:" + kRewardReply));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Response call back CheckDailyRewardResponse"));
+    // Routine traffic, payloads included, stays out of the warnings.
+    EXPECT_EQ(log.Count(LogLevel::Warning, ""), 0);
 }
 
 TEST_F(MessageLayer, EncryptedEnvelopeDecryptsWithTheKey) {
@@ -295,6 +297,23 @@ TEST_F(MessageLayer, ARefusedConnectionGivesNothing) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "/tavimor/TavimorGame/Network Errorr:"));
 }
 
+// A reply nested about 23,000 levels deep once overflowed the worker thread's stack.
+TEST_F(MessageLayer, AReplyNestedTooDeepIsRefusedAsMalformed) {
+    Boot(false);
+    const std::string deep = R"({"error":0,"data":{"haveReward":)" + std::string(23000, '[') +
+                             std::string(23000, ']') + "}}";
+    backend.Push(LoopbackReply::Text(deep));
+    Delivery d;
+    Send(d);
+    ASSERT_TRUE(StepUntil([&] { return Delivered(d); }));
+    EXPECT_FALSE(d.response);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "nested deeper than 64 levels"));
+    Delivery next;  // the queue goes on
+    Send(next);
+    ASSERT_TRUE(StepUntil([&] { return Delivered(next); }));
+    EXPECT_TRUE(next.response);
+}
+
 TEST_F(MessageLayer, AnAddressThatIsNotAUrlFailsWhenSent) {
     NetworkConfigComp& config = Boot(false);
     config.SetServerUrl("ftp://127.0.0.1/");
@@ -353,9 +372,8 @@ TEST_F(MessageLayer, AccessTokenNeverReachesTheLog) {
         ASSERT_TRUE(StepUntil([&] { return Delivered(d); }));
         const std::string body = backend.Requests().back().body;
         const std::string cipher = nlohmann::ordered_json::parse(body)["parameters"][1].dump();
-        EXPECT_TRUE(
-            log.Contains(LogLevel::Warning,
-                         R"(SendMessageAsync:LoginRequest,{"access_token":"***","sns_type":1)"));
+        EXPECT_TRUE(log.Contains(
+            LogLevel::Info, R"(SendMessageAsync:LoginRequest,{"access_token":"***","sns_type":1)"));
         for (const auto& e : log.Entries()) {
             EXPECT_EQ(e.message.find("secret-token"), std::string::npos) << e.message;
             if (encrypt) {
@@ -405,8 +423,8 @@ TEST(MessageDecode, ReadsDataIntoTheAskedType) {
     EXPECT_EQ(ok->achievement, "");
     EXPECT_EQ(ok->last_time, "");
     EXPECT_EQ(ok->daily_reward, "x");
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "C22222222222= UpdateUserInfoResponse"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "111111111111= {\"id\":1,\"gold\":100"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "C22222222222= UpdateUserInfoResponse"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "111111111111= {\"id\":1,\"gold\":100"));
 
     const auto board = std::dynamic_pointer_cast<LeaderboardResponse>(MessageManager::Decode(
         R"({"error":0,"data":{"leaders":[{"level":2,"top_1_id":"p","top_1_score":9},{"level":3}]}})",

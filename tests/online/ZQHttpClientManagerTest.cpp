@@ -83,10 +83,11 @@ TEST_F(ZQHttpClientManagerTest, SuccessSendsTheBodyAndTheTokenOnlyInItsHeader) {
               nlohmann::json::parse(R"({"uid":"u1","coin":10,"gem":2,"stamina":5,
                   "inventory":{"UserItem_Coin":{"m_Id":"UserItem_Coin","m_Count":3}},
                   "level":4,"version":1})"));
-    EXPECT_TRUE(tw.log().Contains(LogLevel::Warning, "Request::" + backend.url() + "/:"));
-    EXPECT_TRUE(tw.log().Contains(LogLevel::Warning,
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Info, "Request::" + backend.url() + "/:"));
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Info,
                                   "Resp Time for ZQFramework.HttpClient.PushDataRequest: "));
     EXPECT_FALSE(tw.log().Contains("secret-token-1"));
+    EXPECT_EQ(tw.log().Count(LogLevel::Warning, ""), 0);
 }
 
 TEST_F(ZQHttpClientManagerTest, InitialiseReadsTheWholePayload) {

@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 #include "data/ConfigLevel.h"
 #include "data/UserData.h"
 #include "data/ZQConfigManager.h"
@@ -107,7 +107,7 @@ void GameUIHandler::Reset() {
 }
 
 void GameUIHandler::ShowLoseCondition(LoseCondition condition) {
-    auto box = [](const engine::Ref<engine::Text>& label) -> engine::GameObject* {
+    auto box = [](const engine::Ref<engine::Label>& label) -> engine::GameObject* {
         engine::Transform* parent = label ? label->transform().parent() : nullptr;
         return parent ? &parent->gameObject() : nullptr;
     };

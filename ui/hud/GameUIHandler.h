@@ -15,7 +15,7 @@
 namespace engine {
 class Camera;
 class GridLayoutGroup;
-class Text;
+class Label;
 }  // namespace engine
 
 class UIComboEffect;
@@ -36,10 +36,10 @@ class GameUIHandler : public engine::Behaviour {
     engine::Ref<engine::GameObject> bottleFrozenClock;
     engine::Ref<engine::Transform> top;
     engine::Ref<engine::Transform> bot;
-    engine::Ref<engine::Text> lbTime;
-    engine::Ref<engine::Text> lbCombo;
-    engine::Ref<engine::Text> lbLive;
-    engine::Ref<engine::Text> lbBestScore;
+    engine::Ref<engine::Label> lbTime;
+    engine::Ref<engine::Label> lbCombo;
+    engine::Ref<engine::Label> lbLive;
+    engine::Ref<engine::Label> lbBestScore;
     engine::Ref<UIHubGameScore> uiScore;
     engine::Ref<engine::GridLayoutGroup> requireGrid;
     engine::Ref<engine::GameObject> requireItemPrefab;
@@ -56,13 +56,13 @@ class GameUIHandler : public engine::Behaviour {
     engine::Ref<engine::GameObject> effectLightingEffect;
     engine::Ref<engine::Transform> energy;
     std::vector<engine::Ref<engine::GameObject>> energyFill;
-    engine::Ref<engine::Text> energyStack;
+    engine::Ref<engine::Label> energyStack;
     engine::Ref<UIManualSpriteAnimation> energyAnim;
     engine::Ref<UITweenColor> flashEffect;
     engine::Ref<UISkipBottle> outCheck;
     std::vector<engine::Ref<UISkipBottle>> outChecks;
     engine::Ref<engine::Camera> uiCam;
-    engine::Ref<engine::Text> bombShield;
+    engine::Ref<engine::Label> bombShield;
     std::map<std::string, engine::Ref<UIRequireItem>> requireDict;
     engine::Vector3 startPosTop, startPosBot, hidePosTop, hidePosBot;
     bool startDecreaseEnergy = false;

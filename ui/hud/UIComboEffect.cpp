@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 #include "ui/hud/HudSound.h"
 #include "ui/tween/MyTweenScale.h"
 
@@ -62,7 +62,7 @@ void UIComboEffect::ShowCombo(engine::GameObject* obj, int, const engine::Vector
 void UIComboEffect::ShowText(engine::GameObject& obj, const engine::Vector3& position,
                              const std::string& caption, int bonus) {
     if (engine::Transform* number = obj.transform().Find("number")) {
-        if (auto* label = number->gameObject().GetComponent<engine::Text>()) {
+        if (auto* label = number->gameObject().GetComponent<engine::Label>()) {
             label->color = ColorForBonus(bonus);
             label->text = caption + "\n+" + std::to_string(bonus);
         }

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 #include "play/ScoreManager.h"
 #include "ui/tween/ImageTween.h"
 

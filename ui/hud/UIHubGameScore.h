@@ -6,13 +6,13 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class Text;
+class Label;
 class Image;
 }  // namespace engine
 
 class UIHubGameScore : public engine::Behaviour {
   public:
-    engine::Ref<engine::Text> scoreLabel;
+    engine::Ref<engine::Label> scoreLabel;
     engine::Ref<engine::Transform> scoreImg;
     engine::Ref<engine::Image> checkImg;
     float score = 0;

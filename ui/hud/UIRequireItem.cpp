@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 #include "ui/tween/ImageTween.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class Text;
+class Label;
 }
 
 // The normal and the done look of an icon template.
@@ -19,14 +19,14 @@ class UISmallIconHandler : public engine::Behaviour {
 
 class UIRequireItem : public engine::Behaviour {
   public:
-    engine::Ref<engine::Text> lbNumber;
+    engine::Ref<engine::Label> lbNumber;
     engine::Ref<engine::GameObject> sprChecked;
     int total = 0;
     int number = 0;
     engine::Ref<engine::Transform> iconHolder;
     std::string requireItemName;
     engine::Ref<UISmallIconHandler> iconHandler;
-    engine::Ref<engine::Text> ItemName;
+    engine::Ref<engine::Label> ItemName;
     bool xOnLbNumber = false;
 
     // The HUD's form: icon scaled by `factor`.
@@ -42,13 +42,13 @@ class UIRequireItem : public engine::Behaviour {
 
 class UIRequireItemLost : public engine::Behaviour {
   public:
-    engine::Ref<engine::Text> lblValue;
+    engine::Ref<engine::Label> lblValue;
     void Init(const std::string& name, const std::string& value);
 };
 
 class UISmallIconItem : public engine::Behaviour {
   public:
-    engine::Ref<engine::Text> lblNumber;
+    engine::Ref<engine::Label> lblNumber;
     void Init(const std::string& source, int number);
     void Init(const std::string& source, const std::string& text);
     void Init(const std::string& source, const std::string& text, int childIndex);

@@ -1,7 +1,7 @@
 #include "ui/hud/UISkipBottle.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 #include "ui/tween/ImageTween.h"
 
 namespace {

@@ -6,13 +6,13 @@
 
 namespace engine {
 class Image;
-class Text;
+class Label;
 }  // namespace engine
 
 class UISkipBottle : public engine::Behaviour {
   public:
     engine::Ref<engine::Image> img;
-    engine::Ref<engine::Text> text;
+    engine::Ref<engine::Label> text;
 
     void Init();
     void Play(const engine::Vector3& position);

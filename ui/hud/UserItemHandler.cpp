@@ -1,7 +1,7 @@
 #include "ui/hud/UserItemHandler.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 #include "play/GamePlayManager.h"
 #include "ui/UiObjects.h"
 #include "ui/hud/GameUIHandler.h"

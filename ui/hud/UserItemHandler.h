@@ -10,7 +10,7 @@
 
 namespace engine {
 class Button;
-class Text;
+class Label;
 }  // namespace engine
 
 class BottleEffectBase;
@@ -19,7 +19,7 @@ class GameUIHandler;
 class UserItemHandler : public engine::Behaviour {
   public:
     engine::Ref<engine::Button> button;
-    engine::Ref<engine::Text> lbNumber;
+    engine::Ref<engine::Label> lbNumber;
     engine::Ref<BottleEffectBase> effect;
     std::optional<InventoryInfo> data;
     engine::Ref<GameUIHandler> uiController;

@@ -8,7 +8,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 #include "online/services/AnalyticsManager.h"
 #include "ui/UIPopupManager.h"
 
@@ -105,7 +105,7 @@ void HUD::FlyCoin(engine::GameObject& coin, std::function<void()> arrived) {
     });
 }
 
-engine::Routine HUD::CountUp(engine::Ref<engine::Text> label, int start, int end, int kind) {
+engine::Routine HUD::CountUp(engine::Ref<engine::Label> label, int start, int end, int kind) {
     if (label) label->text = std::to_string(start);
     const int step = (end - start) / NUM_TWEEN;
     // Shared with the flights, which may land after this routine has ended.

@@ -11,7 +11,7 @@
 
 namespace engine {
 class Image;
-class Text;
+class Label;
 }  // namespace engine
 
 class HUDUIItemFlow {
@@ -31,10 +31,10 @@ class HUD : public UIPopup {
     static constexpr float NUM_TWEEN_TIME = 0.5f;
     static constexpr int NUM_TWEEN = 7;
 
-    engine::Ref<engine::Text> coinLb;
-    engine::Ref<engine::Text> gemLb;
-    engine::Ref<engine::Text> liveLb;
-    engine::Ref<engine::Text> timeLb;
+    engine::Ref<engine::Label> coinLb;
+    engine::Ref<engine::Label> gemLb;
+    engine::Ref<engine::Label> liveLb;
+    engine::Ref<engine::Label> timeLb;
     engine::Ref<engine::Image> unlimitedLive;
     engine::Ref<engine::Transform> gemIcon;
     engine::Ref<engine::Transform> coinIcon;
@@ -63,7 +63,7 @@ class HUD : public UIPopup {
 
   private:
     engine::Routine Close();
-    engine::Routine CountUp(engine::Ref<engine::Text> label, int start, int end, int kind);
+    engine::Routine CountUp(engine::Ref<engine::Label> label, int start, int end, int kind);
     void FlyCoin(engine::GameObject& coin, std::function<void()> arrived);
     engine::EventToken coinToken_{};
     bool subscribed_ = false;

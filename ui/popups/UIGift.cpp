@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 #include "ui/UIPopupManager.h"
 #include "ui/tween/JellyEffect.h"
 #include "ui/tween/MyTweenScale.h"
@@ -77,8 +77,9 @@ void GiftCard::ShowIcon() {
 }
 
 void GiftCard::SpawnStarParticle(std::function<void()> callback) {
-    // Without the particle manager the icon still comes in.
-    if (!ParticleManager::IsInstanceValid()) {
+    // Without the particle manager or its star the icon still comes in.
+    if (!ParticleManager::IsInstanceValid() ||
+        !ParticleManager::Instance()->GetParticle(ParticleManager::ParticleType::Star)) {
         if (callback) callback();
         return;
     }
@@ -146,7 +147,10 @@ engine::Routine UIGift::CreateCards(float cardWidth) {
     const auto gifts = boosters;
     for (const GiftContent& gift : gifts) {
         GiftCard* made = nullptr;
-        if (card && group) made = engine::Instantiate(*card, &group->transform());
+        if (card && group) {
+            engine::GameObject* copy = engine::Instantiate(card->gameObject(), &group->transform());
+            made = copy ? copy->GetComponent<GiftCard>() : nullptr;
+        }
         if (made) {
             cards.emplace_back(made);
             made->SetSize(cardWidth);

@@ -15,7 +15,7 @@ namespace engine {
 class HorizontalLayoutGroup;
 class Image;
 class RectTransform;
-class Text;
+class Label;
 }  // namespace engine
 
 class JellyEffect;
@@ -26,8 +26,8 @@ class GiftCard : public engine::Behaviour {
     engine::Ref<engine::Image> icon;
     engine::Ref<JellyEffect> iconEffect;
     engine::Ref<JellyEffect> cardEffect;
-    engine::Ref<engine::Text> name;
-    engine::Ref<engine::Text> num;
+    engine::Ref<engine::Label> name;
+    engine::Ref<engine::Label> num;
     engine::Ref<engine::RectTransform> rect;
     engine::Ref<engine::Transform> particleContainer;
     engine::Ref<engine::Transform> numContainer;
@@ -53,7 +53,7 @@ class UIGift : public UIPopup {
     engine::Ref<GiftCard> card;
     engine::Ref<engine::HorizontalLayoutGroup> group;
     engine::Ref<MyTweenScale> congrateText;
-    engine::Ref<engine::Text> description;
+    engine::Ref<engine::Label> description;
     engine::Ref<JellyEffect> descriptionText;
     engine::Ref<JellyEffect> button;
     std::vector<engine::Ref<GiftCard>> cards;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -263,6 +264,44 @@ TEST(TextTest, DateTimeAndTimePoints) {
     EXPECT_EQ(d.DayOfWeek(), 4);  // a Thursday
     EXPECT_TRUE(DateTime::IsValid(2024, 2, 29));
     EXPECT_FALSE(DateTime::IsValid(2023, 2, 29));
+}
+
+// Inputs that fuzzing found to overflow: digits past an int, and dates outside the clock's
+// nanosecond range (the default date 0001-01-01 among them).
+TEST(TextTest, DateFieldsAndTimePointsStayInRange) {
+    EXPECT_EQ(Text::TryParseExact("9999999999", "ssssssssss"), std::nullopt);
+    EXPECT_EQ(Text::TryParseExact("99999999999999999999", "yyyyyyyyyyyyyyyyyyyy"), std::nullopt);
+    EXPECT_EQ(Text::TryParseExact("1234567890", "ffffffffff"), std::nullopt);
+    EXPECT_EQ(Text::TryParseExact("000002017", "yyyyyyyyy"), (DateTime{2017, 1, 1}));
+
+    const struct {
+        DateTime date;
+        long long secondsSince1970;
+    } cases[] = {
+        {DateTime{}, -62135596800LL},
+        {DateTime{1677, 9, 21, 0, 12, 43, 0}, -9223372037LL},
+        {DateTime{2262, 4, 11, 23, 47, 17, 0}, 9223372037LL},
+        {DateTime{9999, 12, 31, 23, 59, 59, 999}, 253402300799LL},
+    };
+    for (const auto& c : cases) {
+        const auto t = c.date.ToTimePoint(false);
+        EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(t).time_since_epoch().count(),
+                  c.secondsSince1970)
+            << c.date.year;
+        EXPECT_EQ(DateTime::FromTimePoint(t, false), c.date) << c.date.year;
+    }
+}
+
+// Widths and precisions that would make the text as big as memory are format errors.
+TEST(TextTest, CompositeFormatRefusesHugeWidthsAndPrecisions) {
+    for (const char* bad :
+         {"{0,1066666665}", "{0,-1000000}", "{0,1000000}", "{0,-2147483648}", "{0:F999999999}",
+          "{0:D999999999}", "{0:E999999999}", "{0:N100}", "{0:X99999999999}"}) {
+        EXPECT_THROW(Text::Format(bad, 5), FormatError) << bad;
+    }
+    EXPECT_EQ(Text::Format("{0,3:D2}", 5), " 05");
+    EXPECT_EQ(Text::Format("{0:D99}", 5).size(), 99u);
+    EXPECT_EQ(Text::Format("{0,999999}", 5).size(), 999999u);
 }
 
 }  // namespace

@@ -206,18 +206,50 @@ TEST_F(PlayerPrefsTest, KeysAndValuesWithQuotesAndSqlAreStoredAsData) {
     EXPECT_FALSE(PlayerPrefs::HasKey("IT'S"));
 }
 
-TEST_F(PlayerPrefsTest, AFileThatIsNotADatabaseIsLeftAloneAndTheSessionRunsInMemory) {
+// A damaged store once failed the same way at every start. It is moved aside whole, said
+// once, and a new store keeps what this session saves.
+TEST_F(PlayerPrefsTest, ADamagedFileIsMovedAsideOnceAndANewStoreIsMade) {
     PlayerPrefs::Close();
     const std::string junk(4096, 'j');
     ASSERT_TRUE(Files::WriteAllBytesAtomic(file, junk));
     LogCapture log;
-    EXPECT_FALSE(PlayerPrefs::Open(file));
+    EXPECT_TRUE(PlayerPrefs::Open(file));
+    PlayerPrefs::SetInt("coin", 5);
+    PlayerPrefs::Close();
+
+    std::vector<std::string> asides;
+    for (const std::string& name : dir.Names())
+        if (name.rfind("prefs.sqlite.corrupt-", 0) == 0) asides.push_back(name);
+    ASSERT_EQ(asides.size(), 1u);
+    EXPECT_EQ(asides[0].size(), std::string("prefs.sqlite.corrupt-20261226-172400").size());
+    EXPECT_EQ(Files::ReadAllBytes(dir / asides[0]), junk);
+    const auto entries = log.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    const std::string& line = entries[0].message;
+    EXPECT_EQ(entries[0].level, LogLevel::Error);
+    EXPECT_NE(line.find(file), std::string::npos) << line;
+    EXPECT_NE(line.find((dir / asides[0]).string()), std::string::npos) << line;
+
+    // The next start finds a sound store with the session's save, and says nothing.
+    log.Clear();
+    ASSERT_TRUE(PlayerPrefs::Open(file));
+    EXPECT_EQ(PlayerPrefs::GetInt("coin"), 5);
+    EXPECT_EQ(log.Entries().size(), 0u);
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsLeftAloneAndTheSessionRunsInMemory) {
+    PlayerPrefs::Close();
+    // A plain file where the store's folder should be.
+    ASSERT_TRUE(Files::WriteAllBytesAtomic(dir / "blocked", "x"));
+    const std::string blocked = (dir / "blocked" / "prefs.sqlite").string();
+    LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Open(blocked));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "in memory"));
     PlayerPrefs::SetInt("coin", 5);
     EXPECT_TRUE(PlayerPrefs::Save());
     EXPECT_EQ(PlayerPrefs::GetInt("coin"), 5);
     PlayerPrefs::Close();
-    EXPECT_EQ(Files::ReadAllBytes(file), junk);
+    EXPECT_EQ(Files::ReadAllBytes(dir / "blocked"), "x");
 }
 
 TEST(PlayerPrefsDefault, UseBeforeOpenOpensTheFileInThePersistentDataFolder) {

@@ -15,7 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/WindowBackend.h"
 #include "engine/core/Paths.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -123,7 +123,7 @@ TEST_F(RenderTest, SpriteTextAndImageLandOnTheirPixels) {
     white.color = Color::white();
 
     RectTransform& label = uitest::MakeRect("Label", canvas.transform(), {400, 80}, {0, -300});
-    Text& text = label.gameObject().AddComponent<Text>();
+    Label& text = label.gameObject().AddComponent<Label>();
     text.fontSize = 64;
     text.color = Color::white();
     text.alignment = TextAnchor::MiddleCenter;

@@ -1,5 +1,5 @@
 #pragma once
-// A UI text: rich-text colour tags, line breaks, wrapping and alignment in its rectangle.
+// A UI text label: rich-text colour tags, line breaks, wrapping and alignment in its rectangle.
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -7,9 +7,9 @@
 
 namespace engine {
 
-class Text : public Graphic {
+class Label : public Graphic {
   public:
-    Text() { color = Color{0.196f, 0.196f, 0.196f, 1.0f}; }
+    Label() { color = Color{0.196f, 0.196f, 0.196f, 1.0f}; }
 
     std::string text;
     int fontSize = 14;

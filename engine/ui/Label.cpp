@@ -1,4 +1,4 @@
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 
 #include <cmath>
 
@@ -14,7 +14,7 @@ bool SameSettings(const TextLayoutSettings& a, const TextLayoutSettings& b) {
 }
 }  // namespace
 
-TextLayoutSettings Text::Settings() const {
+TextLayoutSettings Label::Settings() const {
     TextLayoutSettings s;
     s.fontSize = fontSize;
     s.alignment = alignment;
@@ -25,7 +25,7 @@ TextLayoutSettings Text::Settings() const {
     return s;
 }
 
-const TextLayout& Text::layout() {
+const TextLayout& Label::layout() {
     const RectTransform* rt = rectTransform();
     const Vector2 box = rt ? rt->rect().size() : Vector2{};
     const TextLayoutSettings s = Settings();
@@ -40,22 +40,22 @@ const TextLayout& Text::layout() {
     return layout_;
 }
 
-float Text::preferredWidth() {
+float Label::preferredWidth() {
     TextLayoutSettings s = Settings();
     s.horizontalOverflow = HorizontalWrapMode::Overflow;
     s.verticalOverflow = VerticalWrapMode::Overflow;
     return TextLayout::Build(text, s, {0, 0}).width;
 }
 
-float Text::preferredHeight() {
+float Label::preferredHeight() {
     TextLayoutSettings s = Settings();
     s.verticalOverflow = VerticalWrapMode::Overflow;
     const RectTransform* rt = rectTransform();
     return TextLayout::Build(text, s, {rt ? rt->rect().width : 0.0f, 0}).height;
 }
 
-void Text::Populate(DrawList& out, const Affine2D& toTarget, const Color& paint,
-                    const std::optional<Color>& flat) {
+void Label::Populate(DrawList& out, const Affine2D& toTarget, const Color& paint,
+                     const std::optional<Color>& flat) {
     const RectTransform* rt = rectTransform();
     if (!rt || text.empty()) return;
     const TextLayout& l = layout();

@@ -7,7 +7,7 @@
 #include "UiTestUtil.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderService.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Label.h"
 #include "engine/render/TextLayout.h"
 
 using namespace engine;
@@ -106,11 +106,11 @@ TEST(TextLayout, AlignmentPlacesTheLineInTheBox) {
     }
 }
 
-TEST(Text, ColourTagsColourTheDrawnRuns) {
+TEST(Label, ColourTagsColourTheDrawnRuns) {
     TestWorld tw;
     Canvas& canvas = uitest::MakeCanvas();
     RectTransform& rt = uitest::MakeRect("Label", canvas.transform(), {400, 60});
-    Text& t = rt.gameObject().AddComponent<Text>();
+    Label& t = rt.gameObject().AddComponent<Label>();
     t.fontSize = 24;
     t.color = Color{1, 1, 1, 0.5f};
     t.text = "Score <color=#ff0000>12</color> of <color=yellow>30</color>";

@@ -1,0 +1,86 @@
+#include "assets/templates/MachineTemplates.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/Resources.h"
+#include "play/BackgroundContainer.h"
+#include "play/machines/MachineHandler.h"
+
+namespace assets {
+namespace {
+
+std::shared_ptr<const engine::Sprite> Placeholder(std::string name, engine::Vector2 pixels,
+                                                  const engine::Color& color,
+                                                  engine::PlaceholderShape shape,
+                                                  std::string label) {
+    if (!engine::SpriteLibrary::Has(name)) {
+        engine::Sprite s;
+        s.name = name;
+        s.pixelSize = pixels;
+        s.placeholderColor = color;
+        s.placeholderShape = shape;
+        s.label = std::move(label);
+        engine::SpriteLibrary::Add(s);
+    }
+    return engine::SpriteLibrary::Get(name);
+}
+
+void Machine(engine::GameObject& root) {
+    // Drawn at the machine's scale of 0.2: a 5 x 5 unit barrel pointing along its up.
+    auto& body = root.AddComponent<engine::SpriteRenderer>();
+    body.SetSprite(Placeholder("Machine", {500, 500}, engine::Color(0.35f, 0.35f, 0.4f, 1),
+                               engine::PlaceholderShape::RoundedRect, "Machine"));
+    body.SetSortingLayerName("Ingame");
+    auto& label = root.world().CreateGameObject("num", &root.transform());
+    label.transform().SetLocalPosition({0, 0, -0.1f});
+    auto& text = label.AddComponent<engine::TextMesh>();
+    text.characterSize = 2.0f;
+    text.textAnchor = engine::TextAnchor::MiddleCenter;
+    text.alignment = engine::TextAlignment::Center;
+    root.world().CreateGameObject("PosContain", &root.transform());
+    auto& machine = root.AddComponent<MachineHandler>();
+    machine.num = &text;
+}
+
+void PosMarker(engine::GameObject& root) {
+    auto& r = root.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(Placeholder("PosMarker", {20, 20}, engine::Color(1, 0.8f, 0.2f, 0.8f),
+                            engine::PlaceholderShape::Circle, ""));
+    r.SetSortingLayerName("Ingame");
+}
+
+void Background(engine::GameObject& root, int n) {
+    // 8 x 14 units at 100 pixels per unit, scaled 1.45 by its container: 11.6 x 20.3 units,
+    // a little more than the play camera's view.
+    static const engine::Color kTints[] = {
+        {0.55f, 0.75f, 0.9f, 1}, {0.6f, 0.85f, 0.6f, 1},   {0.9f, 0.8f, 0.55f, 1},
+        {0.8f, 0.6f, 0.8f, 1},   {0.55f, 0.7f, 0.7f, 1},   {0.9f, 0.65f, 0.55f, 1},
+        {0.65f, 0.65f, 0.9f, 1}, {0.75f, 0.85f, 0.75f, 1}, {0.85f, 0.75f, 0.65f, 1},
+        {0.6f, 0.6f, 0.6f, 1},   {0.7f, 0.8f, 0.95f, 1},   {0.95f, 0.85f, 0.7f, 1},
+        {0.5f, 0.55f, 0.65f, 1}};
+    auto& r = root.AddComponent<engine::SpriteRenderer>();
+    const std::string name = "BackGround_" + std::to_string(n);
+    r.SetSprite(
+        Placeholder(name, {800, 1400}, kTints[(n - 1) % 13], engine::PlaceholderShape::Rect, name));
+    r.SetSortingOrder(-100);
+    root.AddComponent<BackgroundHandler>();
+}
+
+}  // namespace
+
+void RegisterMachineTemplates() {
+    engine::Resources::RegisterTemplate(kMachineTemplate, Machine);
+    engine::Resources::RegisterTemplate(kPosMarkerTemplate, PosMarker);
+}
+
+void RegisterBackgroundTemplates() {
+    for (int n = 1; n <= 13; ++n)
+        engine::Resources::RegisterTemplate("Game/Background/BackGround_" + std::to_string(n),
+                                            [n](engine::GameObject& root) { Background(root, n); });
+}
+
+}  // namespace assets

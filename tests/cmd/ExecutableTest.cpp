@@ -1,0 +1,216 @@
+// The built tavimor executable as a user meets it: flags, signals, no display. Each test
+// starts it as a child process.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/storage/PreferenceStore.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// One run of the game in a data folder of its own; stdout and stderr go to files there.
+class Game {
+  public:
+    Game() {
+        std::string pattern = (fs::temp_directory_path() / "tavimor-exe-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+        // Leaks inside the system's message bus library are not ours (sanitizer builds).
+        std::ofstream(dir_ / "lsan.supp") << "leak:libdbus-1.so\n";
+    }
+    ~Game() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    // Environment changes for the child: a value, or nothing to remove the variable.
+    std::map<std::string, std::optional<std::string>> env;
+
+    void Start(const std::vector<std::string>& args) {
+        const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "tavimor";
+        ASSERT_TRUE(fs::exists(exe)) << exe;
+        env.emplace("TAVIMOR_DATA", dir_.string());
+        env.emplace("LSAN_OPTIONS", "suppressions=" + (dir_ / "lsan.supp").string());
+        pid_ = ::fork();
+        ASSERT_GE(pid_, 0);
+        if (pid_ == 0) {
+            for (const auto& [name, value] : env) {
+                if (value)
+                    ::setenv(name.c_str(), value->c_str(), 1);
+                else
+                    ::unsetenv(name.c_str());
+            }
+            Redirect(STDOUT_FILENO, dir_ / "out.txt");
+            Redirect(STDERR_FILENO, dir_ / "err.txt");
+            std::vector<std::string> all{exe.string()};
+            all.insert(all.end(), args.begin(), args.end());
+            std::vector<char*> argv;
+            for (std::string& a : all)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+    }
+    // The exit status once the child has ended (or been killed after a long while, so that a
+    // hung child cannot hang the suite).
+    int Wait(std::chrono::seconds limit = 120s) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        while (::waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) {
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        pid_ = -1;
+        return status;
+    }
+    // Waits until the log file holds the text; false after the limit or when the child ended.
+    bool WaitForLog(const std::string& text, std::chrono::seconds limit = 120s) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            if (Log().find(text) != std::string::npos) return true;
+            if (::waitpid(pid_, nullptr, WNOHANG) != 0) return false;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+    void Signal(int signal) const { ::kill(pid_, signal); }
+
+    fs::path LogFile() const { return dir_ / "run.log"; }
+    std::string Log() const { return ReadFile(LogFile()); }
+    std::string Out() const { return ReadFile(dir_ / "out.txt"); }
+    std::string Err() const { return ReadFile(dir_ / "err.txt"); }
+    const fs::path& dir() const { return dir_; }
+
+  private:
+    static void Redirect(int fd, const fs::path& file) {
+        const int out = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out >= 0) ::dup2(out, fd);
+    }
+
+    fs::path dir_;
+    pid_t pid_ = -1;
+};
+
+bool ExitedWith(int status, int code) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == code;
+}
+
+// A signal once killed the game outright. Now it asks the game to quit: the quit path runs
+// once (even for a second signal), the preferences are saved and closed, the exit is clean.
+TEST(Executable, SigintAndSigtermRunTheQuitPathOnce) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+        Game game;
+        game.Start({"--headless", "--log", game.LogFile().string()});
+        // The intro has ended and marked itself played: the title scene is reached.
+        ASSERT_TRUE(game.WaitForLog(">>> Load scene action: Scene_Login")) << game.Err();
+        game.Signal(signal);
+        game.Signal(signal);
+        const int status = game.Wait();
+        EXPECT_TRUE(ExitedWith(status, 0)) << status << "\n" << game.Err();
+        const std::string log = game.Log();
+        EXPECT_EQ(Count(log, "Quit asked by"), 1) << log;
+        EXPECT_EQ(Count(log, "Application stopped after"), 1) << log;
+        // Closed: the write-ahead journal is folded into the file and gone.
+        const fs::path prefs = game.dir() / "prefs.sqlite";
+        EXPECT_FALSE(fs::exists(prefs.string() + "-wal"));
+        auto store = engine::PreferenceStore::Open(prefs.string());
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->Get("PlayIntro"), engine::PreferenceStore::Value(std::string("true")));
+    }
+}
+
+TEST(Executable, FlagsThatCannotBeMetAreRefusedWithTheValidChoices) {
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"--frames", "-1"}, "\"-1\" is not a frame count"},
+        {{"--frames", "-5"}, "\"-5\" is not a frame count"},
+        {{"--frames", "99999999999999999999"}, "is not a frame count"},
+        {{"--frames", "0x10"}, "is not a frame count"},
+        {{"--frames", "ten"}, "is not a frame count"},
+        {{"--scene", "Scene_Nowhere"}, "no scene named \"Scene_Nowhere\". The scenes are: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        Game game;
+        std::vector<std::string> args{"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        game.Start(args);
+        EXPECT_TRUE(ExitedWith(game.Wait(), 2));
+        const std::string err = game.Err();
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        if (c.args[0] == "--scene") {
+            EXPECT_NE(err.find("Scene_Login"), std::string::npos) << err;
+            EXPECT_NE(err.find("Scene_MainMenu"), std::string::npos) << err;
+        }
+    }
+
+    Game help;
+    help.Start({"--help"});
+    EXPECT_TRUE(ExitedWith(help.Wait(), 0));
+    const std::string out = help.Out();
+    for (const char* part :
+         {"--frames", "until quit", "Scene_Login", "Scene_ActionPhase", "Ctrl+C", "XDG_DATA_HOME"})
+        EXPECT_NE(out.find(part), std::string::npos) << part << "\n" << out;
+
+    Game counted;
+    counted.Start({"--headless", "--frames", "30", "--log", counted.LogFile().string()});
+    EXPECT_TRUE(ExitedWith(counted.Wait(), 0)) << counted.Err();
+    EXPECT_NE(counted.Log().find("Application stopped after 30 frames"), std::string::npos);
+}
+
+// With no display SDL would fall back to its off-screen driver and run unseen until killed.
+TEST(Executable, WithoutADisplayItSaysSoAndStops) {
+    Game game;
+    game.env["SDL_VIDEODRIVER"] = "offscreen";
+    game.env["DISPLAY"] = std::nullopt;
+    game.env["WAYLAND_DISPLAY"] = std::nullopt;
+    game.Start({"--frames", "600", "--log", game.LogFile().string()});
+    EXPECT_TRUE(ExitedWith(game.Wait(), 3));
+    const std::string log = game.Log();
+    EXPECT_NE(log.find("No display to open the game's window on"), std::string::npos) << log;
+    EXPECT_NE(log.find("--headless"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Window open"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Application stopped"), std::string::npos) << log;
+}
+
+}  // namespace
