@@ -7,7 +7,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "play/BackgroundContainer.h"
 #include "play/GamePlayManager.h"
+#include "play/machines/MachineContainer.h"
+#include "ui/hud/UIFrenzyEffect.h"
 #include "play/ScreenEffectManager.h"
 #include "play/ZQInputController.h"
 #include "play/ZQPlayerController.h"
@@ -78,12 +81,17 @@ void Scene_ActionPhase() {
     AddTouchInput(container);
     AddScreenEffects();
     auto& controller = AddObject("GamePlayManager").AddComponent<GamePlayManager>();
-    controller.uiContainer = RefTo(hud::AddGameHud());
+    GameUIHandler& hud = hud::AddGameHud();
+    controller.uiContainer = RefTo(hud);
+    MachineContainer& machines = AddMachineContainer();
+    controller.machineController = RefTo(machines);
+    std::vector<engine::GameObject*> frenzyOverlay;
+    for (UIFrenzyEffect* overlay : hud.gameObject().GetComponentsInChildren<UIFrenzyEffect>(true))
+        frenzyOverlay.push_back(&overlay->gameObject());
+    AddThrowEffect(AddEffectContainer(machines), frenzyOverlay);
+    controller.bg = RefTo(AddBackgroundContainer());
     AddPopupCanvas(ZQScenes::MainGame);
-    // To add as their builders land: the machine container and
-    // effect registry (machineController), the background (bg), the boss bar (boss), the
-    // particle manager and the tutorial driver.
-    (void)controller;
+    // To add as their builders land: the boss bar (boss) and the tutorial driver.
 }
 
 }  // namespace assets::scenes
