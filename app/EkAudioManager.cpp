@@ -35,6 +35,17 @@ bool EkAudioManager::PlaySound(SoundName sound, bool playLoop, float timeDelay) 
     return PlaySound(engine::EnumName(sound), playLoop, timeDelay);
 }
 
+SoundPlayerScript* EkAudioManager::SharedSoundPlayer() {
+    if (!soundPlayerObject || !soundPlayerInterface) {
+        soundPlayerInterface = engine::Ref<SoundPlayerScript>(MakeSoundPlayer());
+        soundPlayerObject =
+            soundPlayerInterface
+                ? engine::Ref<engine::GameObject>(&soundPlayerInterface->gameObject())
+                : engine::Ref<engine::GameObject>();
+    }
+    return soundPlayerInterface.get();
+}
+
 bool EkAudioManager::PlaySound(const std::string& inName, bool playLoop, float timeDelay) {
     if (GameSettingManager::Instance().LockSound()) return false;
     CheckListener();
@@ -45,14 +56,7 @@ bool EkAudioManager::PlaySound(const std::string& inName, bool playLoop, float t
         if (!slot) slot = engine::Ref<SoundPlayerScript>(MakeSoundPlayer());
         player = slot.get();
     } else {
-        if (!soundPlayerObject || !soundPlayerInterface) {
-            soundPlayerInterface = engine::Ref<SoundPlayerScript>(MakeSoundPlayer());
-            soundPlayerObject =
-                soundPlayerInterface
-                    ? engine::Ref<engine::GameObject>(&soundPlayerInterface->gameObject())
-                    : engine::Ref<engine::GameObject>();
-        }
-        player = soundPlayerInterface.get();
+        player = SharedSoundPlayer();
     }
     if (!player) return false;
 
@@ -98,13 +102,7 @@ bool EkAudioManager::StopSound(const std::string& inName) {
     if (auto it = loopSoundPlayer.find(inName); it != loopSoundPlayer.end() && it->second) {
         player = it->second.get();
     } else {
-        if (!soundPlayerInterface) {
-            soundPlayerInterface = engine::Ref<SoundPlayerScript>(MakeSoundPlayer());
-            if (soundPlayerInterface)
-                soundPlayerObject =
-                    engine::Ref<engine::GameObject>(&soundPlayerInterface->gameObject());
-        }
-        player = soundPlayerInterface.get();
+        player = SharedSoundPlayer();
     }
     auto cached = listEffectSound.find(inName);
     if (cached == listEffectSound.end()) return true;
@@ -180,13 +178,7 @@ bool EkAudioManager::PauseMusic() {
 }
 
 bool EkAudioManager::MuteSound(bool inIsMute) {
-    if (!soundPlayerInterface) {
-        soundPlayerInterface = engine::Ref<SoundPlayerScript>(MakeSoundPlayer());
-        if (soundPlayerInterface)
-            soundPlayerObject =
-                engine::Ref<engine::GameObject>(&soundPlayerInterface->gameObject());
-    }
-    if (soundPlayerInterface) soundPlayerInterface->Mute(inIsMute);
+    if (SoundPlayerScript* player = SharedSoundPlayer()) player->Mute(inIsMute);
     return false;
 }
 

@@ -45,6 +45,8 @@ class EkAudioManager : public ManualSingletonMono<EkAudioManager> {
   private:
     void CheckListener();
     SoundPlayerScript* MakeSoundPlayer();
+    // The shared one-shot player, made on first need (and again once it is lost).
+    SoundPlayerScript* SharedSoundPlayer();
     MusicPlayerScript* GetMusicPlayerInterface();
     engine::Routine StopSoundLater(std::string name, float delay);
 

@@ -1,6 +1,5 @@
 // The tavimor executable: opens the game in a window, or runs it headless on a manual clock.
 #include <CLI/CLI.hpp>
-#include <SDL.h>
 
 #include <charconv>
 #include <iostream>
@@ -47,18 +46,6 @@ std::optional<long long> FrameCount(const std::string& text) {
     return n;
 }
 
-// Why the window could not be seen, or nothing when there is a display. With no display SDL
-// falls back to drivers that draw where no one sees.
-std::optional<std::string> NoDisplay() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string(SDL_GetError());
-    const char* current = SDL_GetCurrentVideoDriver();
-    const std::string driver = current ? current : "";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (driver == "offscreen" || driver == "dummy")
-        return "only SDL's \"" + driver + "\" video driver, which shows nothing";
-    return std::nullopt;
-}
-
 int Run(const Flags& flags, long long frames) {
     engine::Application::QuitOnSignals();
     if (!engine::PlayerPrefs::Open(engine::PlayerPrefs::DefaultPath()))
@@ -66,17 +53,13 @@ int Run(const Flags& flags, long long frames) {
     engine::World world;
     std::unique_ptr<engine::WindowBackend> window;
     if (!flags.headless) {
-        if (const auto why = NoDisplay()) {
-            engine::Log::Errorf(
-                "No display to open the game's window on ({}). Start it where a display is "
-                "(DISPLAY or WAYLAND_DISPLAY set), or run it with --headless",
-                *why);
-            engine::PlayerPrefs::Close();
-            return kNoDisplay;
-        }
-        window = engine::WindowBackend::Open(world);
+        engine::WindowOptions shown;
+        shown.requireDisplay = true;
+        window = engine::WindowBackend::Open(world, shown);
         if (!window) {
-            engine::Log::Error("The game's window could not be opened; run it with --headless");
+            engine::Log::Error(
+                "The game's window cannot be shown here. Start it where a display is (DISPLAY "
+                "or WAYLAND_DISPLAY set), or run it with --headless");
             engine::PlayerPrefs::Close();
             return kNoDisplay;
         }

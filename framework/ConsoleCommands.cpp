@@ -5,6 +5,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "framework/ConsoleTypeConversion.h"
 
 namespace GFramework {
@@ -22,18 +23,6 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool SkippedName(const std::string& name) {
     return name == "ToString" || name == "Equals" || name == "GetHashCode" || name == "GetType";
 }
@@ -47,7 +36,7 @@ bool TryQuoted(std::string_view& parms, ConsoleItem& item) {
              at = text.find("\\\"", at + 1))
             text.replace(at, 2, "\"");
         item.value = std::move(text);
-        parms = Trim(parms.substr(q + 1));
+        parms = engine::Text::Trim(parms.substr(q + 1));
         return true;
     }
     return false;
@@ -61,8 +50,9 @@ bool TryBracketed(std::string_view& parms, ConsoleItem& item) {
     for (std::size_t p = 1; p < parms.size(); ++p) {
         if (parms[p] == open) ++depth;
         if (parms[p] == close && --depth == 0) {
-            item.value = ConsoleCommandWrapper(std::string(Trim(parms.substr(1, p - 1))));
-            parms = Trim(parms.substr(p + 1));
+            item.value =
+                ConsoleCommandWrapper(std::string(engine::Text::Trim(parms.substr(1, p - 1))));
+            parms = engine::Text::Trim(parms.substr(p + 1));
             return true;
         }
     }
@@ -74,7 +64,7 @@ bool TryList(std::string_view& parms, ConsoleItem& item) {
     const std::size_t p = parms.find(')');
     if (p == std::string_view::npos) return false;
     item.value = ConsoleCommands::SplitParams(parms.substr(1, p - 1));
-    parms = Trim(parms.substr(p + 1));
+    parms = engine::Text::Trim(parms.substr(p + 1));
     return true;
 }
 
@@ -203,14 +193,14 @@ std::optional<CmdMethodInfo> ConsoleCommands::FindCommand(const std::string& cmd
 
 ConsoleItems ConsoleCommands::SplitParams(std::string_view paramString) {
     ConsoleItems items;
-    std::string_view rest = Trim(paramString);
+    std::string_view rest = engine::Text::Trim(paramString);
     while (!rest.empty())
         items.push_back(ParseCommandParameter(rest));
     return items;
 }
 
 ConsoleItem ConsoleCommands::ParseCommandParameter(std::string_view& parms) {
-    parms = Trim(parms);
+    parms = engine::Text::Trim(parms);
     ConsoleItem item;
     if (parms.empty()) {
         item.value = std::string();
@@ -226,7 +216,7 @@ ConsoleItem ConsoleCommands::ParseCommandParameter(std::string_view& parms) {
         parms = {};
     } else {
         item.value = std::string(parms.substr(0, space));
-        parms = Trim(parms.substr(space + 1));
+        parms = engine::Text::Trim(parms.substr(space + 1));
     }
     return item;
 }

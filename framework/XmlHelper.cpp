@@ -7,18 +7,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Text.h"
+
 namespace GFramework {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 template <typename F>
 std::string FloatText(F v) {
@@ -34,7 +27,7 @@ std::string FloatText(F v) {
 
 template <typename F>
 std::optional<F> FloatParse(std::string_view s) {
-    s = Trim(s);
+    s = engine::Text::Trim(s);
     if (s == "INF") return std::numeric_limits<F>::infinity();
     if (s == "-INF") return -std::numeric_limits<F>::infinity();
     if (s == "NaN") return std::numeric_limits<F>::quiet_NaN();
@@ -105,14 +98,14 @@ std::optional<double> XmlConvert::ToDouble(std::string_view s) {
 }
 
 std::optional<bool> XmlConvert::ToBoolean(std::string_view s) {
-    s = Trim(s);
+    s = engine::Text::Trim(s);
     if (s == "true" || s == "1") return true;
     if (s == "false" || s == "0") return false;
     return std::nullopt;
 }
 
 std::optional<long long> XmlConvert::ToInt64(std::string_view s) {
-    s = Trim(s);
+    s = engine::Text::Trim(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     long long v = 0;
     const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -137,7 +130,12 @@ void XmlHelper::WriteFields(XmlWriter& writer, const engine::TypeInfo& type, con
             case FieldKind::Bool:
                 text = XmlConvert::ToString(f->Ref<bool>(self));
                 break;
+            case FieldKind::Int8:
+            case FieldKind::UInt8:
+            case FieldKind::Int16:
+            case FieldKind::UInt16:
             case FieldKind::Int32:
+            case FieldKind::UInt32:
             case FieldKind::Int64:
                 text = f->Get(self).AsString();
                 break;
@@ -199,12 +197,21 @@ void XmlHelper::ReadFields(const pugi::xml_node& root, const engine::TypeInfo& t
                 f->Ref<bool>(obj) = *v;
                 break;
             }
+            case FieldKind::Int8:
+            case FieldKind::UInt8:
+            case FieldKind::Int16:
+            case FieldKind::UInt16:
             case FieldKind::Int32:
+            case FieldKind::UInt32:
             case FieldKind::Int64: {
                 const auto v =
                     f->kind == FieldKind::Int32 ? ParseInt32(text) : XmlConvert::ToInt64(text);
                 if (!v) throw bad();
-                f->Set(obj, engine::Value(static_cast<std::int64_t>(*v)));
+                try {
+                    f->Set(obj, engine::Value(static_cast<std::int64_t>(*v)));
+                } catch (const std::out_of_range&) {
+                    throw bad();
+                }
                 break;
             }
             case FieldKind::Float: {
@@ -224,7 +231,7 @@ void XmlHelper::ReadFields(const pugi::xml_node& root, const engine::TypeInfo& t
                 break;
             case FieldKind::Enum:
                 try {
-                    f->Set(obj, engine::Value(std::string(Trim(text))));
+                    f->Set(obj, engine::Value(std::string(engine::Text::Trim(text))));
                 } catch (const std::exception&) {
                     throw bad();
                 }

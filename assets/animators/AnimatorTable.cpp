@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/animators/AnimalControllers.h"
 #include "engine/core/Log.h"
 
 namespace assets {
@@ -11,7 +12,16 @@ namespace {
 
 // Add a line per controller: {"Cat", animators::Cat}.
 const std::vector<AnimatorEntry>& Table() {
-    static const std::vector<AnimatorEntry> table = {};
+    static const std::vector<AnimatorEntry> table = {
+        {"Cat", animators::Cat},
+        {"BigCat", animators::BigCat},
+        {"Dog", animators::Dog},
+        {"MeoDieu", animators::MeoDieu},
+        {"MeoLoXo", animators::MeoLoXo},
+        {"MeoTenLua", animators::MeoTenLua},
+        {"MeoHenXui", animators::MeoHenXui},
+        {"MeoTruiLong", animators::MeoTruiLong},
+    };
     return table;
 }
 

@@ -26,6 +26,11 @@ void AddBottomBar(engine::GameObject& canvas, GameUIHandler& hud) {
     hud.energy = RefTo(energy.transform());
     AddText(energy.gameObject(), "Caption", "ENERGY", 22, Anchors::Top(30, 4));
     for (int i = 0; i < 5; ++i) {
+        // An empty slot under each segment, so the bar reads as a bar when it is empty.
+        AddPanel(energy.gameObject(), "Slot" + std::to_string(i),
+                 engine::Color(0.2f, 0.28f, 0.45f, 1),
+                 Anchors::At({0, 0}, {40, 36}, {14 + i * 45.0f, 10}))
+            .raycastTarget = false;
         auto& segment = AddPanel(energy.gameObject(), "Fill" + std::to_string(i), kEnergy,
                                  Anchors::At({0, 0}, {40, 36}, {14 + i * 45.0f, 10}));
         segment.raycastTarget = false;

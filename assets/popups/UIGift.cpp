@@ -33,7 +33,7 @@ void UIGift(engine::GameObject& root) {
     grow.duration = 0.3f;
     gift.congrateText = RefTo(grow);
 
-    auto& row = AddUiNode(frame.gameObject(), "Cards", Anchors::Center({420, 240}, {0, 40}));
+    auto& row = AddUiNode(frame.gameObject(), "Cards", Anchors::Center({420, 240}, {0, 70}));
     auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
     layout.spacing = 20;
     layout.childAlignment = engine::TextAnchor::MiddleCenter;
@@ -46,7 +46,7 @@ void UIGift(engine::GameObject& root) {
     }
 
     auto& description = AddText(frame.gameObject(), "Description", "", 28,
-                                Anchors::At({0.5f, 0}, {420, 110}, {0, 150}));
+                                Anchors::At({0.5f, 0}, {420, 110}, {0, 140}));
     gift.description = RefTo(description);
     auto& wobble = description.gameObject().AddComponent<JellyEffect>();
     wobble.effectCount = 3;

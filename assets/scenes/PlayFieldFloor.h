@@ -7,8 +7,8 @@
 
 namespace assets {
 
-// A little above the view's bottom, so the machines below it stay out of sight.
-inline constexpr float kFloorY = LaunchPhysics::kViewBottom + 2.5f;
+// Above the strip at the view's bottom that the HUD's energy bar covers.
+inline constexpr float kFloorY = LaunchPhysics::kViewBottom + 3.3f;
 inline constexpr float kPrepareFloorY = kFloorY + 0.7f;
 // The upper half of the view.
 inline constexpr float kStickyAreaY = LaunchPhysics::kCameraCenterY + 5.0f;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -42,6 +43,18 @@ void Machine(engine::GameObject& root) {
     text.textAnchor = engine::TextAnchor::MiddleCenter;
     text.alignment = engine::TextAlignment::Center;
     root.world().CreateGameObject("PosContain", &root.transform());
+    // The level editor's touch tool drags the machine and turns it by its handle; both are
+    // found by the touch ray.
+    root.SetTag("Dragable");
+    root.AddComponent<engine::BoxCollider>().SetSize({5, 5, 1});
+    auto& handle = root.world().CreateGameObject("Handle", &root.transform());
+    handle.SetTag("Rotatable");
+    handle.transform().SetLocalPosition({0, 8, 0});
+    handle.AddComponent<engine::BoxCollider>().SetSize({3, 3, 1});
+    auto& knob = handle.AddComponent<engine::SpriteRenderer>();
+    knob.SetSprite(Placeholder("MachineHandle", {300, 300}, engine::Color(0.9f, 0.55f, 0.2f, 1),
+                               engine::PlaceholderShape::Circle, ""));
+    knob.SetSortingLayerName("Ingame");
     auto& machine = root.AddComponent<MachineHandler>();
     machine.num = &text;
 }

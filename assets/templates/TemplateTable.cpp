@@ -1,6 +1,7 @@
 #include "assets/templates/TemplateTable.h"
 
 #include "assets/popups/PopupTable.h"
+#include "assets/templates/AnimalTemplates.h"
 #include "assets/templates/AudioTemplates.h"
 #include "assets/templates/FieldTemplates.h"
 #include "assets/templates/UiPartTemplates.h"
@@ -16,6 +17,8 @@ constexpr TemplateFamily kFamilies[] = {
     {"BottleEffect", "Game/Effect/", RegisterBottleEffectTemplates},
     {"GraphicEffect", "Game/GraphicEffect/", RegisterGraphicEffectTemplates},
     {"CarriedObject", "Game/InBottleObject/", RegisterCarriedTemplates},
+    {"Animal", "Game/InBottleObject/", RegisterAnimalTemplates},
+    {"VirtualCat", "Game/VirtualCat/", RegisterVirtualCatTemplates},
     {"UiPart", "Prefabs/UI/Parts/", RegisterUiPartTemplates},
     {"Icon", "ObjectIcon/SmallIcon/", RegisterIconTemplates},
     {"Machine", "Game/Machine/", RegisterMachineTemplates},

@@ -83,10 +83,10 @@ void MissionItemTemplate(GameObject& root) {
     PlaceRect(root, Anchors::Center({110, 80}));
     auto& item = root.AddComponent<UIRequireItem>();
     item.iconHolder =
-        RefTo(AddUiNode(root, "Icon", Anchors::At({0.3f, 0.5f}, {64, 64})).transform());
-    item.lbNumber = RefTo(AddText(root, "Number", "0", 30, Anchors::At({0.78f, 0.5f}, {56, 44})));
-    auto& check = AddPanel(root, "Checked", Color(0.3f, 0.85f, 0.35f, 1),
-                           Anchors::At({0.78f, 0.5f}, {36, 36}));
+        RefTo(AddUiNode(root, "Icon", Anchors::Center({64, 64}, {-20, 0})).transform());
+    item.lbNumber = RefTo(AddText(root, "Number", "0", 30, Anchors::Center({48, 44}, {34, 0})));
+    auto& check =
+        AddPanel(root, "Checked", Color(0.3f, 0.85f, 0.35f, 1), Anchors::Center({36, 36}, {34, 0}));
     check.SetSprite("CheckMark");
     item.sprChecked = engine::Ref<GameObject>(&check.gameObject());
     check.gameObject().SetActive(false);
@@ -96,10 +96,11 @@ void MissionItemTemplate(GameObject& root) {
 void IconTemplate(GameObject& root, const std::string& name) {
     PlaceRect(root, Anchors::Center({64, 64}));
     auto& handler = root.AddComponent<UISmallIconHandler>();
-    auto& on = AddImage(root, "Enable", "Icon" + name, Anchors::Stretch());
+    // Centred at their own size: the HUD sizes the icon to its picture.
+    auto& on = AddImage(root, "Enable", "Icon" + name, Anchors::Center({64, 64}));
     on.raycastTarget = false;
-    auto& off =
-        AddImage(root, "Disable", "Icon" + name, Anchors::Stretch(), Color(0.5f, 0.5f, 0.5f, 0.6f));
+    auto& off = AddImage(root, "Disable", "Icon" + name, Anchors::Center({64, 64}),
+                         Color(0.5f, 0.5f, 0.5f, 0.6f));
     off.raycastTarget = false;
     handler.sprEnable = engine::Ref<GameObject>(&on.gameObject());
     handler.sprDisable = engine::Ref<GameObject>(&off.gameObject());

@@ -16,6 +16,7 @@ class AudioSource;
 
 class AudioService final : public WorldService {
   public:
+    static constexpr ServiceOrder kServiceOrder = ServiceOrder::Audio;
     explicit AudioService(World& world);
     ~AudioService() override;
 

@@ -3,17 +3,9 @@
 #include <cctype>
 #include <stdexcept>
 
-namespace engine {
-namespace {
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
-}  // namespace
+#include "engine/core/Text.h"
 
+namespace engine {
 std::vector<EnumEntry> ParseEnumList(std::string_view list) {
     std::vector<EnumEntry> out;
     long long next = 0;
@@ -21,13 +13,13 @@ std::vector<EnumEntry> ParseEnumList(std::string_view list) {
     while (start <= list.size()) {
         std::size_t comma = list.find(',', start);
         if (comma == std::string_view::npos) comma = list.size();
-        std::string_view item = Trim(list.substr(start, comma - start));
+        std::string_view item = Text::Trim(list.substr(start, comma - start));
         start = comma + 1;
         if (item.empty()) continue;
         const std::size_t eq = item.find('=');
-        std::string name(Trim(item.substr(0, eq)));
+        std::string name(Text::Trim(item.substr(0, eq)));
         if (eq != std::string_view::npos) {
-            const std::string valueText(Trim(item.substr(eq + 1)));
+            const std::string valueText(Text::Trim(item.substr(eq + 1)));
             // Values may be written as another member's name; resolve those first.
             bool found = false;
             for (const auto& e : out) {

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -19,10 +22,12 @@ class Event {
   public:
     using Handler = std::function<void(Args...)>;
 
-    EventToken Add(Handler handler) { return AddEntry(std::move(handler), nullptr, false); }
+    EventToken Add(Handler handler) {
+        return AddEntry(std::move(handler), nullptr, nullptr, false);
+    }
     // The handler is skipped and dropped once `owner` is destroyed.
     EventToken Add(const Object& owner, Handler handler) {
-        return AddEntry(std::move(handler), owner.anchor(), true);
+        return AddEntry(std::move(handler), owner.anchor(), &typeid(owner), true);
     }
     EventToken operator+=(Handler handler) { return Add(std::move(handler)); }
     void Remove(EventToken token) {
@@ -35,7 +40,8 @@ class Event {
             e.removed = true;
         Compact();
     }
-    // Handlers added during the call run from the next call on; removed ones are skipped.
+    // Handlers added during the call run from the next call on; removed ones are skipped. A
+    // handler that throws is logged and the later ones still run.
     void Invoke(Args... args) {
         ++depth_;
         const std::size_t n = entries_.size();
@@ -47,7 +53,9 @@ class Event {
                 continue;
             }
             Handler h = entries_[i].handler;  // a copy: the handler may remove itself
-            h(args...);
+            const std::type_info* ownerType = entries_[i].ownerType;
+            GuardedCall(
+                "", [&] { return Describe(h, ownerType); }, [&] { h(args...); });
         }
         --depth_;
         Compact();
@@ -66,13 +74,19 @@ class Event {
         EventToken token;
         Handler handler;
         std::weak_ptr<ObjectAnchor> owner;
+        const std::type_info* ownerType;  // for the log line of a failing handler
         bool owned;
         bool removed = false;
     };
-    EventToken AddEntry(Handler h, std::shared_ptr<ObjectAnchor> owner, bool owned) {
+    EventToken AddEntry(Handler h, std::shared_ptr<ObjectAnchor> owner,
+                        const std::type_info* ownerType, bool owned) {
         const EventToken t = ++nextToken_;
-        entries_.push_back(Entry{t, std::move(h), owner, owned});
+        entries_.push_back(Entry{t, std::move(h), owner, ownerType, owned});
         return t;
+    }
+    static std::string Describe(const Handler& h, const std::type_info* ownerType) {
+        if (ownerType) return "Event handler of " + ShortTypeName(ownerType->name());
+        return "Event handler " + ShortTypeName(h.target_type().name());
     }
     void Compact() {
         if (depth_ > 0) return;

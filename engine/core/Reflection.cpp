@@ -1,5 +1,9 @@
 #include "engine/core/Reflection.h"
 
+#include <fmt/format.h>
+
+#include <cstring>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -15,48 +19,87 @@ Registry& TheRegistry() {
     return r;
 }
 
-template <typename E>
-Value EnumGet(const void* p, std::size_t size) {
-    switch (size) {
-        case 1:
-            return Value(static_cast<std::int64_t>(*static_cast<const std::int8_t*>(p)));
-        case 2:
-            return Value(static_cast<std::int64_t>(*static_cast<const std::int16_t*>(p)));
-        case 4:
-            return Value(static_cast<std::int64_t>(*static_cast<const std::int32_t*>(p)));
+template <typename I>
+Value ReadInteger(const void* p) {
+    I v;
+    std::memcpy(&v, p, sizeof v);
+    return Value(static_cast<std::int64_t>(v));
+}
+
+template <typename I>
+void WriteInteger(void* p, std::int64_t v, const std::string& field) {
+    if (v < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
+        v > static_cast<std::int64_t>(std::numeric_limits<I>::max()))
+        throw std::out_of_range(fmt::format("{} does not fit field {}", v, field));
+    const I narrow = static_cast<I>(v);
+    std::memcpy(p, &narrow, sizeof narrow);
+}
+
+Value GetInteger(FieldKind kind, const void* p) {
+    switch (kind) {
+        case FieldKind::Int8:
+            return ReadInteger<std::int8_t>(p);
+        case FieldKind::UInt8:
+            return ReadInteger<std::uint8_t>(p);
+        case FieldKind::Int16:
+            return ReadInteger<std::int16_t>(p);
+        case FieldKind::UInt16:
+            return ReadInteger<std::uint16_t>(p);
+        case FieldKind::Int32:
+            return ReadInteger<std::int32_t>(p);
+        case FieldKind::UInt32:
+            return ReadInteger<std::uint32_t>(p);
+        case FieldKind::Int64:
+            return ReadInteger<std::int64_t>(p);
         default:
-            return Value(*static_cast<const std::int64_t*>(p));
+            return Value();
     }
 }
 
-void EnumSet(void* p, std::size_t size, std::int64_t v) {
-    switch (size) {
-        case 1:
-            *static_cast<std::int8_t*>(p) = static_cast<std::int8_t>(v);
-            break;
-        case 2:
-            *static_cast<std::int16_t*>(p) = static_cast<std::int16_t>(v);
-            break;
-        case 4:
-            *static_cast<std::int32_t*>(p) = static_cast<std::int32_t>(v);
-            break;
+void SetInteger(FieldKind kind, void* p, std::int64_t v, const std::string& field) {
+    switch (kind) {
+        case FieldKind::Int8:
+            return WriteInteger<std::int8_t>(p, v, field);
+        case FieldKind::UInt8:
+            return WriteInteger<std::uint8_t>(p, v, field);
+        case FieldKind::Int16:
+            return WriteInteger<std::int16_t>(p, v, field);
+        case FieldKind::UInt16:
+            return WriteInteger<std::uint16_t>(p, v, field);
+        case FieldKind::Int32:
+            return WriteInteger<std::int32_t>(p, v, field);
+        case FieldKind::UInt32:
+            return WriteInteger<std::uint32_t>(p, v, field);
+        case FieldKind::Int64:
+            return WriteInteger<std::int64_t>(p, v, field);
         default:
-            *static_cast<std::int64_t*>(p) = v;
-            break;
+            throw std::invalid_argument("field " + field + " is not a number");
     }
 }
 
 }  // namespace
 
+bool IsIntegerKind(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Int8:
+        case FieldKind::UInt8:
+        case FieldKind::Int16:
+        case FieldKind::UInt16:
+        case FieldKind::Int32:
+        case FieldKind::UInt32:
+        case FieldKind::Int64:
+            return true;
+        default:
+            return false;
+    }
+}
+
 Value FieldInfo::Get(const void* self) const {
     void* p = address(const_cast<void*>(self));
+    if (IsIntegerKind(kind)) return GetInteger(kind, p);
     switch (kind) {
         case FieldKind::Bool:
             return Value(*static_cast<bool*>(p));
-        case FieldKind::Int32:
-            return Value(static_cast<std::int64_t>(*static_cast<std::int32_t*>(p)));
-        case FieldKind::Int64:
-            return Value(*static_cast<std::int64_t*>(p));
         case FieldKind::Float:
             return Value(static_cast<double>(*static_cast<float*>(p)));
         case FieldKind::Double:
@@ -64,7 +107,7 @@ Value FieldInfo::Get(const void* self) const {
         case FieldKind::String:
             return Value(*static_cast<std::string*>(p));
         case FieldKind::Enum:
-            return EnumGet<int>(p, enumSize);
+            return GetInteger(enumStorage, p);
         default:
             return Value();
     }
@@ -72,15 +115,10 @@ Value FieldInfo::Get(const void* self) const {
 
 void FieldInfo::Set(void* self, const Value& value) const {
     void* p = address(self);
+    if (IsIntegerKind(kind)) return SetInteger(kind, p, value.AsInt(), name);
     switch (kind) {
         case FieldKind::Bool:
             *static_cast<bool*>(p) = value.AsBool();
-            break;
-        case FieldKind::Int32:
-            *static_cast<std::int32_t*>(p) = static_cast<std::int32_t>(value.AsInt());
-            break;
-        case FieldKind::Int64:
-            *static_cast<std::int64_t*>(p) = value.AsInt();
             break;
         case FieldKind::Float:
             *static_cast<float*>(p) = static_cast<float>(value.AsDouble());
@@ -105,7 +143,7 @@ void FieldInfo::Set(void* self, const Value& value) const {
             } else {
                 v = value.AsInt();
             }
-            EnumSet(p, enumSize, v);
+            SetInteger(enumStorage, p, v, name);
             break;
         }
         default:

@@ -23,9 +23,15 @@
 
 namespace engine {
 
+// One kind per exact integer type, so a field is read and written at its own width.
 enum class FieldKind {
     Bool,
+    Int8,
+    UInt8,
+    Int16,
+    UInt16,
     Int32,
+    UInt32,
     Int64,
     Float,
     Double,
@@ -37,16 +43,21 @@ enum class FieldKind {
     Other
 };
 
+// Bool, Int8 ... Int64 (UInt8 .. UInt32 included).
+bool IsIntegerKind(FieldKind kind);
+
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Other;
     std::type_index type = typeid(void);
+    std::size_t size = 0;  // sizeof the field
     // The field's address inside an object of the declaring type.
     std::function<void*(void*)> address;
     const std::vector<EnumEntry>* enumEntries = nullptr;  // Enum fields
-    std::size_t enumSize = 0;
+    FieldKind enumStorage = FieldKind::Other;             // Enum fields: the underlying kind
 
-    // Scalar kinds (and enums, as their number) read and written as Values.
+    // Scalar kinds (and enums, as their number) read and written as Values. Setting a number
+    // the field cannot hold throws std::out_of_range and leaves the field as it was.
     Value Get(const void* self) const;
     void Set(void* self, const Value& value) const;
     template <typename F>
@@ -81,6 +92,7 @@ struct TypeInfo {
     std::string name;      // short name: "ScoreManager"
     std::string fullName;  // with namespace where the game has one
     std::type_index type = typeid(void);
+    std::size_t size = 0;  // sizeof the type
     const TypeInfo* base = nullptr;
     // Turns a pointer to this type into a pointer to `base` (set with `base`).
     std::function<void*(void*)> toBase;
@@ -130,16 +142,50 @@ struct IsVector : std::false_type {};
 template <typename T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
+template <typename>
+inline constexpr bool kAlwaysFalse = false;
+
+template <typename I>
+inline constexpr bool kIsCharacter =
+    std::is_same_v<I, char> || std::is_same_v<I, wchar_t> || std::is_same_v<I, char8_t> ||
+    std::is_same_v<I, char16_t> || std::is_same_v<I, char32_t>;
+
+// The exact fixed-width integer types. Characters are no number (kind Other: not read or
+// written as a Value); other integer types (long long, unsigned 64-bit, which a Value cannot
+// hold) are refused when the field is registered.
+template <typename I>
+constexpr FieldKind IntegerKindOf() {
+    if constexpr (kIsCharacter<I>)
+        return FieldKind::Other;
+    else if constexpr (std::is_same_v<I, std::int8_t>)
+        return FieldKind::Int8;
+    else if constexpr (std::is_same_v<I, std::uint8_t>)
+        return FieldKind::UInt8;
+    else if constexpr (std::is_same_v<I, std::int16_t>)
+        return FieldKind::Int16;
+    else if constexpr (std::is_same_v<I, std::uint16_t>)
+        return FieldKind::UInt16;
+    else if constexpr (std::is_same_v<I, std::int32_t>)
+        return FieldKind::Int32;
+    else if constexpr (std::is_same_v<I, std::uint32_t>)
+        return FieldKind::UInt32;
+    else if constexpr (std::is_same_v<I, std::int64_t>)
+        return FieldKind::Int64;
+    else
+        static_assert(kAlwaysFalse<I>,
+                      "reflected integer fields are std::int8_t .. std::int64_t or std::uint8_t "
+                      ".. std::uint32_t");
+    return FieldKind::Other;
+}
+
 template <typename F>
 constexpr FieldKind KindOf() {
     if constexpr (std::is_same_v<F, bool>)
         return FieldKind::Bool;
     else if constexpr (std::is_enum_v<F>)
         return FieldKind::Enum;
-    else if constexpr (std::is_integral_v<F> && sizeof(F) <= 4)
-        return FieldKind::Int32;
     else if constexpr (std::is_integral_v<F>)
-        return FieldKind::Int64;
+        return IntegerKindOf<F>();
     else if constexpr (std::is_same_v<F, float>)
         return FieldKind::Float;
     else if constexpr (std::is_same_v<F, double>)
@@ -268,9 +314,10 @@ class TypeBuilder {
         f.name = std::move(name);
         f.kind = detail::KindOf<F>();
         f.type = typeid(F);
+        f.size = sizeof(F);
         f.address = [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); };
         if constexpr (std::is_enum_v<F>) {
-            f.enumSize = sizeof(F);
+            f.enumStorage = detail::IntegerKindOf<std::underlying_type_t<F>>();
             if constexpr (NamedEnum<F>) f.enumEntries = &EnumEntries<F>();
         }
         info_.fields.push_back(std::move(f));
@@ -335,6 +382,7 @@ class TypeBuilder {
 template <typename T>
 TypeBuilder<T> Reflect(std::string name, std::string fullName = {}) {
     TypeInfo& info = Reflection::Add(typeid(T), name, fullName.empty() ? name : fullName);
+    info.size = sizeof(T);
     if constexpr (std::is_base_of_v<Object, T>) {
         info.fromObject = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
     } else {

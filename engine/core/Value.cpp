@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Text.h"
+
 namespace engine {
 
 bool Value::AsBool() const {
@@ -24,10 +26,8 @@ std::int64_t Value::AsInt() const {
     if (IsBool()) return std::get<bool>(v) ? 1 : 0;
     if (IsString()) {
         const auto& s = std::get<std::string>(v);
-        std::size_t used = 0;
-        const long long r = std::stoll(s, &used);
-        if (used != s.size()) throw std::invalid_argument("value is not an integer: " + s);
-        return r;
+        if (const auto r = Text::TryParseInt64(s)) return *r;
+        throw std::invalid_argument("value is not an integer: " + s);
     }
     throw std::invalid_argument("value is not an integer");
 }

@@ -23,13 +23,9 @@ std::size_t MainThreadQueue::Drain() {
         std::lock_guard lock(mutex_);
         batch.swap(work_);
     }
-    for (auto& w : batch) {
-        try {
-            w();
-        } catch (const std::exception& e) {
-            Log::Errorf("main-thread work failed: {}", e.what());
-        }
-    }
+    for (auto& w : batch)
+        GuardedCall(
+            "", [] { return "main-thread work"; }, w);
     return batch.size();
 }
 
@@ -56,7 +52,7 @@ World::~World() {
     routines_.StopEverything();
     graveyardObjects_.clear();
     graveyardComponents_.clear();
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+    for (auto it = serviceCreation_.rbegin(); it != serviceCreation_.rend(); ++it) {
         for (auto& [type, svc] : services_) {
             if (svc.get() == *it) {
                 svc.reset();
@@ -75,6 +71,30 @@ World& World::Current() {
 
 bool World::HasCurrent() {
     return currentWorld != nullptr;
+}
+
+void World::InsertService(ServiceOrder order, WorldService& service) {
+    const auto pos =
+        std::upper_bound(serviceOrder_.begin(), serviceOrder_.end(), order,
+                         [](ServiceOrder o, const ServiceSlot& slot) { return o < slot.order; });
+    const auto index = static_cast<std::size_t>(pos - serviceOrder_.begin());
+    serviceOrder_.insert(pos, ServiceSlot{order, &service});
+    serviceCreation_.push_back(&service);
+    // A pass in progress keeps pointing at the service it is running.
+    for (std::size_t* cursor : serviceCursors_)
+        if (index <= *cursor) ++*cursor;
+}
+
+template <typename F>
+void World::ForEachService(const char* hook, F&& f) {
+    std::size_t i = 0;
+    serviceCursors_.push_back(&i);
+    for (; i < serviceOrder_.size(); ++i) {
+        WorldService& s = *serviceOrder_[i].service;
+        GuardedCall(
+            hook, [&s] { return ShortTypeName(typeid(s).name()); }, [&] { f(s); });
+    }
+    serviceCursors_.pop_back();
 }
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
@@ -197,8 +217,7 @@ GameObject* World::Find(std::string_view nameOrPath) const {
 }
 
 void World::DestroySceneObjects() {
-    for (auto* svc : serviceOrder_)
-        svc->OnSceneUnloading();
+    ForEachService("OnSceneUnloading", [](WorldService& s) { s.OnSceneUnloading(); });
     for (GameObject* root : Roots())
         if (!root->keepAcrossScenes_) DestroyObjectNow(*root);
 }
@@ -251,12 +270,6 @@ void World::ForEachBehaviour(F&& f) {
     }
 }
 
-template <typename F>
-void World::ForEachService(F&& f) {
-    for (std::size_t i = 0; i < serviceOrder_.size(); ++i)
-        f(*serviceOrder_[i]);
-}
-
 void World::RunFixedSteps() {
     Time::State& st = Time::s();
     const double frameDelta = st.deltaTime;
@@ -269,7 +282,7 @@ void World::RunFixedSteps() {
         st.deltaTime = st.fixedDeltaTime;
         ForEachBehaviour(
             [](Behaviour& b) { SafeCall(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
-        ForEachService([](WorldService& s) { s.OnFixedStep(); });
+        ForEachService("OnFixedStep", [](WorldService& s) { s.OnFixedStep(); });
         routines_.Tick(RoutinePhase::FixedUpdate);
         st.inFixed = false;
         ++steps;
@@ -367,21 +380,21 @@ void World::FlushGraveyard() {
 void World::Step() {
     Time::BeginFrame();
     mainThread_->Drain();
-    ForEachService([](WorldService& s) { s.OnInput(); });
+    ForEachService("OnInput", [](WorldService& s) { s.OnInput(); });
     RunPendingStarts();
     RunFixedSteps();
     ForEachBehaviour([](Behaviour& b) { SafeCall(b, "Update", [&] { b.Update(); }); });
     routines_.Tick(RoutinePhase::Update);
-    ForEachService([](WorldService& s) { s.OnAnimate(); });
+    ForEachService("OnAnimate", [](WorldService& s) { s.OnAnimate(); });
     ForEachBehaviour([](Behaviour& b) { SafeCall(b, "LateUpdate", [&] { b.LateUpdate(); }); });
-    ForEachService([](WorldService& s) { s.OnRender(); });
+    ForEachService("OnRender", [](WorldService& s) { s.OnRender(); });
     if (guiEnabled) {
         GUILayout::BeginFrame();
         ForEachBehaviour([](Behaviour& b) { SafeCall(b, "OnGUI", [&] { b.OnGUI(); }); });
     }
     routines_.Tick(RoutinePhase::EndOfFrame);
     ProcessDestroys();
-    ForEachService([](WorldService& s) { s.OnFrameEnd(); });
+    ForEachService("OnFrameEnd", [](WorldService& s) { s.OnFrameEnd(); });
     CompactBehaviours();
     FlushGraveyard();
 }

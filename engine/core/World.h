@@ -15,6 +15,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/time/RoutineScheduler.h"
 
@@ -22,8 +23,26 @@ namespace engine {
 
 class World;
 
+// The order the services run in within each phase of a frame, stated once here so that
+// which system sees a touch or a frame first never depends on which one was used first. A
+// service states its place with `static constexpr ServiceOrder kServiceOrder`.
+enum class ServiceOrder : int {
+    Network = 100,    // HTTP results
+    Input = 200,      // pointers, keys and gestures, before anything reads them
+    Canvas = 300,     // UI layout, before it is hit-tested or drawn
+    UiEvents = 400,   // pointer events to UI targets, after the input system saw them
+    Physics = 500,    // fixed steps
+    Tweens = 600,     // tweens before animators, so an animator's pose wins
+    Animation = 700,  // animators, particles, trails
+    Audio = 800,
+    Render = 900,
+    Scenes = 1000,  // scene activation at the end of the frame, after everything else
+    Other = 10000,  // services that state no place run last, in the order they were made
+};
+
 // An engine module with per-frame work (physics, input, tweens, rendering, scenes). Made on
-// first use through World::Service<T>(); T has a constructor taking World&.
+// first use through World::Service<T>(); T has a constructor taking World&. Its hooks run in
+// ServiceOrder, each guarded: one that throws is logged and the frame goes on.
 class WorldService {
   public:
     virtual ~WorldService() = default;
@@ -126,7 +145,8 @@ class World {
     void CompactBehaviours();
     void RemoveObject(GameObject& obj);
     template <typename F>
-    void ForEachService(F&& f);
+    void ForEachService(const char* hook, F&& f);
+    void InsertService(ServiceOrder order, WorldService& service);
     void FlushGraveyard();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -141,7 +161,14 @@ class World {
     RoutineScheduler routines_;
     std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
     std::map<std::type_index, std::unique_ptr<WorldService>> services_;
-    std::vector<WorldService*> serviceOrder_;
+    struct ServiceSlot {
+        ServiceOrder order;
+        WorldService* service;
+    };
+    std::vector<ServiceSlot> serviceOrder_;       // sorted by order, stable
+    std::vector<WorldService*> serviceCreation_;  // destroyed newest first
+    // Positions of the service passes in progress, moved when a service is made mid-pass.
+    std::vector<std::size_t*> serviceCursors_;
     std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
     int lifecycleHold_ = 0;
@@ -150,13 +177,8 @@ class World {
 
 template <typename F>
 void World::SafeCall(const Component& c, const char* callback, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Errorf("{}.{}: {}", c.TypeName(), callback, e.what());
-    } catch (...) {
-        Log::Errorf("{}.{}: unknown exception", c.TypeName(), callback);
-    }
+    GuardedCall(
+        callback, [&] { return c.TypeName(); }, std::forward<F>(f));
 }
 
 template <typename T>
@@ -181,14 +203,24 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     return out;
 }
 
+namespace detail {
+template <typename T>
+constexpr ServiceOrder ServiceOrderOf() {
+    if constexpr (requires { T::kServiceOrder; })
+        return T::kServiceOrder;
+    else
+        return ServiceOrder::Other;
+}
+}  // namespace detail
+
 template <typename T>
 T& World::Service() {
     auto it = services_.find(typeid(T));
     if (it != services_.end()) return static_cast<T&>(*it->second);
     auto svc = std::make_unique<T>(*this);
     T& ref = *svc;
-    serviceOrder_.push_back(svc.get());
     services_.emplace(typeid(T), std::move(svc));
+    InsertService(detail::ServiceOrderOf<T>(), ref);
     return ref;
 }
 

@@ -30,6 +30,7 @@ struct Touch {
 
 class InputSystem final : public WorldService {
   public:
+    static constexpr ServiceOrder kServiceOrder = ServiceOrder::Input;
     static constexpr int kMousePointer = 0;
 
     explicit InputSystem(World& world);

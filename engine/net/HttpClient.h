@@ -40,6 +40,7 @@ struct HttpResponse {
 
 class HttpClient : public WorldService {
   public:
+    static constexpr ServiceOrder kServiceOrder = ServiceOrder::Network;
     using Callback = std::function<void(const HttpResponse&)>;
 
     HttpClient();

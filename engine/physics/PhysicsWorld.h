@@ -26,6 +26,7 @@ class Rigidbody2D;
 
 class PhysicsWorld final : public WorldService {
   public:
+    static constexpr ServiceOrder kServiceOrder = ServiceOrder::Physics;
     explicit PhysicsWorld(World& world);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;

@@ -17,6 +17,7 @@ class TrailRenderer;
 
 class AnimationService final : public WorldService {
   public:
+    static constexpr ServiceOrder kServiceOrder = ServiceOrder::Animation;
     explicit AnimationService(World& world) {}
 
     void Add(Animator& a);

@@ -29,6 +29,7 @@ struct FrameView {
 
 class RenderService final : public WorldService {
   public:
+    static constexpr ServiceOrder kServiceOrder = ServiceOrder::Render;
     // Draws the render model (sprites, trails, particles, world texts) from the start.
     explicit RenderService(World& world);
 

@@ -101,7 +101,10 @@ void Application::ResetSettings() {
     S() = Settings{};
 }
 
-int Application::Run(World& world, const RunOptions& options, FrameBackend* backend) {
+int Application::Run(World& world, const RunOptions& options, FrameBackend* window) {
+    // A headless run drives no window even when one is given: manual clock, nothing drawn.
+    FrameBackend* backend = options.headless ? nullptr : window;
+    if (!options.headless && !window) Log::Warning("No window to run in; running headless");
     S().headless = backend == nullptr;
     S().quit = false;
     std::shared_ptr<ManualClock> manual;

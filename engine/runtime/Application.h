@@ -50,9 +50,10 @@ class Application {
     // Delivers pause or resume (focus loss) to the behaviours.
     static void Pause(World& world, bool paused);
 
-    // Runs frames until Quit or the frame limit. With no back end the clock is manual and each
-    // frame moves it by 1 / target frame rate (60 when unset).
-    static int Run(World& world, const RunOptions& options, FrameBackend* backend = nullptr);
+    // Runs frames until Quit or the frame limit. Headless (options.headless, or no back end)
+    // the window is left alone and the clock is manual: each frame moves it by 1 / target
+    // frame rate (60 when unset).
+    static int Run(World& world, const RunOptions& options, FrameBackend* window = nullptr);
     // Resets the settings (tests).
     static void ResetSettings();
 };

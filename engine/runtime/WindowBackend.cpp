@@ -19,6 +19,14 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(World& world, const WindowOpt
     }
     std::unique_ptr<WindowBackend> w(new WindowBackend());
     w->videoStarted_ = true;
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driver = current ? current : "";
+    if (o.requireDisplay && (driver == "offscreen" || driver == "dummy")) {
+        Log::Errorf(
+            "No display for the window: only SDL's \"{}\" video driver, which shows nothing",
+            driver);
+        return nullptr;
+    }
     // Window coordinates are pixels (no high-density scaling), as the input module reads them.
     Uint32 flags = 0;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;

@@ -25,12 +25,15 @@ struct WindowOptions {
     bool hidden = false;
     // The software renderer (tests: its pixels are exact).
     bool softwareRenderer = false;
+    // Refuse SDL's drivers that show nothing ("offscreen", "dummy"), which SDL falls back to
+    // when there is no display. Tests that draw off-screen leave this off.
+    bool requireDisplay = false;
 };
 
 class WindowBackend final : public FrameBackend {
   public:
     // Opens the window and attaches its renderer to the world; null (logged) when there is
-    // no display.
+    // no display (or, with requireDisplay, only a driver that shows nothing).
     static std::unique_ptr<WindowBackend> Open(World& world, const WindowOptions& options = {});
     ~WindowBackend() override;
 

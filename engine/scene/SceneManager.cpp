@@ -25,6 +25,7 @@ namespace detail {
 // Pending loads and the active scene of one world; loads advance at the end of each frame.
 class SceneLoader final : public WorldService {
   public:
+    static constexpr ServiceOrder kServiceOrder = ServiceOrder::Scenes;
     explicit SceneLoader(World& w) : world_(w) {}
 
     void OnFrameEnd() override {
@@ -51,11 +52,8 @@ class SceneLoader final : public WorldService {
         active_ = name;
         const auto before = world_.Roots();
         world_.HoldLifecycle();
-        try {
-            it->second();
-        } catch (const std::exception& e) {
-            Log::Errorf("Scene '{}' failed to build: {}", name, e.what());
-        }
+        GuardedCall(
+            "build", [&] { return "Scene '" + name + "'"; }, it->second);
         world_.ReleaseLifecycle();
         // Awake and OnEnable for every new object before any Start.
         for (GameObject* root : world_.Roots()) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/Paths.h"
 #include "engine/services/ServiceWorker.h"
 #include "engine/storage/Files.h"
@@ -70,12 +71,7 @@ std::string Lower(std::string s) {
 
 long long RemoteConfigValue::LongValue() const {
     if (text_.empty()) return 0;
-    try {
-        std::size_t used = 0;
-        const long long v = std::stoll(text_, &used);
-        if (used == text_.size()) return v;
-    } catch (const std::exception&) {
-    }
+    if (const auto v = Text::TryParseInt64(text_)) return *v;
     Unreadable(text_, "whole number");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -141,12 +142,10 @@ void RoutineScheduler::Tick(RoutinePhase phase) {
             continue;
         }
         bool ready = false;
-        try {
-            ready = Ready(e, phase, frame);
-        } catch (const std::exception& ex) {
-            Log::Errorf("{} routine condition failed: {}", e.owner->TypeName(), ex.what());
+        if (!GuardedCall(
+                "", [&] { return e.owner->TypeName() + " routine condition"; },
+                [&] { ready = Ready(e, phase, frame); }))
             RequestStop(e);
-        }
         if (ready) Run(e);
     }
     --depth_;

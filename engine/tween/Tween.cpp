@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -85,13 +86,8 @@ int Tween::CompletedLoops() const {
 
 void Tween::Run(const Callback& cb, const char* what) {
     if (!cb) return;
-    try {
-        cb();
-    } catch (const std::exception& e) {
-        Log::Errorf("Tween {} callback failed: {}", what, e.what());
-    } catch (...) {
-        Log::Errorf("Tween {} callback failed", what);
-    }
+    GuardedCall(
+        "", [what] { return fmt::format("Tween {} callback", what); }, cb);
 }
 
 void Tween::RunUpdate() {

@@ -15,6 +15,7 @@ namespace engine {
 
 class TweenService final : public WorldService {
   public:
+    static constexpr ServiceOrder kServiceOrder = ServiceOrder::Tweens;
     explicit TweenService(World& world) {}
 
     template <typename T, typename... A>

@@ -17,6 +17,7 @@ class LayoutGroup;
 
 class CanvasSystem final : public WorldService {
   public:
+    static constexpr ServiceOrder kServiceOrder = ServiceOrder::Canvas;
     explicit CanvasSystem(World& world);
 
     struct Entry {

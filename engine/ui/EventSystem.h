@@ -21,6 +21,7 @@ class Graphic;
 
 class EventSystem final : public WorldService {
   public:
+    static constexpr ServiceOrder kServiceOrder = ServiceOrder::UiEvents;
     // Movement beyond this many pixels from the press starts a drag.
     static constexpr float kDragThreshold = 10.0f;
 

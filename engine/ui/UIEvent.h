@@ -67,14 +67,14 @@ class UIEvent {
             return;
         }
         const ValueList args = p.argument ? ValueList{*p.argument} : std::move(eventArgs);
-        try {
-            if (!InvokeOn(*target, p.method, args) &&
-                !(args.size() == 1 && !p.argument && InvokeOn(*target, p.method, {})))
-                Log::Warningf("UI event: {} has no method '{}' taking {} argument(s)",
-                              target->TypeName(), p.method, args.size());
-        } catch (const std::exception& e) {
-            Log::Errorf("UI event: {}.{}: {}", target->TypeName(), p.method, e.what());
-        }
+        GuardedCall(
+            p.method, [target] { return "UI event: " + target->TypeName(); },
+            [&] {
+                if (!InvokeOn(*target, p.method, args) &&
+                    !(args.size() == 1 && !p.argument && InvokeOn(*target, p.method, {})))
+                    Log::Warningf("UI event: {} has no method '{}' taking {} argument(s)",
+                                  target->TypeName(), p.method, args.size());
+            });
     }
 
     std::vector<Persistent> persistent_;

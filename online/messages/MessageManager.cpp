@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "online/messages/MessageProcess.h"
 #include "online/messages/NetworkConfigComp.h"
 #include "online/transport/JsonDepth.h"
@@ -24,19 +25,8 @@ namespace {
 
 constexpr std::string_view kHidden = "***";
 
-std::string_view Trim(std::string_view text) {
-    const auto space = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    };
-    while (!text.empty() && space(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && space(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool ParseDecimal(std::string_view text, long long& value) {
-    text = Trim(text);
+    text = engine::Text::Trim(text);
     if (text.empty()) return false;
     std::size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
     if (i == text.size()) return false;
@@ -119,7 +109,7 @@ std::string MessageManager::Encode(const RequestParams& data, bool encrypt, cons
 std::shared_ptr<ResponseParams> MessageManager::Decode(const std::string& result,
                                                        const ResponseType& type) {
     Framework::Network::JsonDepth::Check(result, "reply");
-    const Json reply = Json::parse(Trim(result));
+    const Json reply = Json::parse(engine::Text::Trim(result));
     if (!reply.is_object()) throw std::runtime_error("reply is not a JSON object");
     if (const auto code = ErrorCode(reply)) {
         engine::Log::Warning("Co error roi ne : error code = " + *code);

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/CloudApp.h"
 #include "engine/services/RemoteConfig.h"
@@ -36,20 +37,6 @@ using DataMap = FirebaseManager::DataMap;
 using DataType = FirebaseManager::FirebaseDataType;
 using DataKey = FirebaseManager::FirebaseDataKey;
 
-// A whole 32-bit number, as the platform's integer parse reads it (spaces around allowed).
-std::optional<int> ParseInt32(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        const long long v = std::stoll(text, &used);
-        while (used < text.size() && text[used] == ' ')
-            ++used;
-        if (used != text.size() || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-        return static_cast<int>(v);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 const std::string* Find(const DataMap& data, DataKey key) {
     const auto it = data.find(engine::EnumName(key));
     return it == data.end() ? nullptr : &it->second;
@@ -69,8 +56,9 @@ void HandleSpecialOffer(State& s, const DataMap& data) {
                    FirebaseManager::DataText(data));
         return;
     }
-    const std::string end = FirebaseManager::OfferEndText(ParseInt32(*days).value_or(1));
-    const auto id = ParseInt32(*offerId);
+    const std::string end =
+        FirebaseManager::OfferEndText(engine::Text::TryParseInt32(*days).value_or(1));
+    const auto id = engine::Text::TryParseInt32(*offerId);
     if (!id) throw std::invalid_argument("OfferId \"" + *offerId + "\" is not a whole number");
     std::lock_guard lock(s.mutex);
     if (s.alive) s.specialOffer.emplace(*id, end, *sale);

@@ -9,6 +9,10 @@ void LevelEditBehavior::Awake() {
     data.reset();
 }
 
+void LevelEditBehavior::Start() {
+    if (startLevel > 0) LoadLevel(startLevel);
+}
+
 void LevelEditBehavior::LoadLevel(std::shared_ptr<LevelData> d) {
     if (!d) return;
     data = std::move(d);

@@ -17,7 +17,11 @@ class LevelEditBehavior : public engine::Behaviour {
     engine::Ref<MachineContainer> machineController;
     engine::Ref<BackgroundContainer> bg;
 
+    // The level the scene opens on (0: none); loaded once the scene's objects are awake.
+    int startLevel = 0;
+
     void Awake() override;
+    void Start() override;
     void LoadLevel(std::shared_ptr<LevelData> data);
     // The editor's own entry: the record of `level` from the level table.
     void LoadLevel(int level);

@@ -207,7 +207,8 @@ TEST(Executable, WithoutADisplayItSaysSoAndStops) {
     game.Start({"--frames", "600", "--log", game.LogFile().string()});
     EXPECT_TRUE(ExitedWith(game.Wait(), 3));
     const std::string log = game.Log();
-    EXPECT_NE(log.find("No display to open the game's window on"), std::string::npos) << log;
+    EXPECT_NE(log.find("only SDL's \"offscreen\" video driver"), std::string::npos) << log;
+    EXPECT_NE(log.find("The game's window cannot be shown here"), std::string::npos) << log;
     EXPECT_NE(log.find("--headless"), std::string::npos) << log;
     EXPECT_EQ(log.find("Window open"), std::string::npos) << log;
     EXPECT_EQ(log.find("Application stopped"), std::string::npos) << log;

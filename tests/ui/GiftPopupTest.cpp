@@ -92,6 +92,7 @@ TEST_F(GiftPopupTest, LevelGiftsAddWhatTheirCardsShow) {
 
 TEST_F(GiftPopupTest, ExitSequenceRaisesCloseAndAReShowStartsFromEmpty) {
     SceneManager::LoadSceneImmediate("Scene_MainMenu");
+    ASSERT_EQ(SceneManager::GetActiveScene().name, "Scene_MainMenu");
     tw.Step(2, kDt);
     int closes = 0;
     auto token = UIGift::closeEvt.Add([&] { ++closes; });

@@ -5,6 +5,7 @@
 #include "BottleFieldFixture.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
@@ -202,10 +203,12 @@ TEST_F(BottleCrashRulesTest, BombFlashEndsAndFogLastsAndLengthens) {
 }
 
 TEST_F(BottleCrashRulesTest, UseBoneItemThrowsABoneFromTheRight) {
-    engine::Resources::RegisterTemplate("Game/InBottleObject/Bone", [](GameObject& root) {
-        root.AddComponent<InBottleObject>();
-        root.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
-    });
+    // The animals' bone when it is there; a stand-in otherwise.
+    if (!engine::Resources::HasTemplate("Game/InBottleObject/Bone"))
+        engine::Resources::RegisterTemplate("Game/InBottleObject/Bone", [](GameObject& root) {
+            root.AddComponent<InBottleObject>();
+            root.AddComponent<engine::Rigidbody2D>();
+        });
     GameObject& holder = GameObject::Create("BoneItem");
     auto& effect = holder.AddComponent<UseBoneEffect>();
     effect.OnCrash(std::any(2.5f));
@@ -245,6 +248,32 @@ TEST_F(BottleCrashRulesTest, TutorialHoldsCrashesUntilEveryWatchedBottleIsCut) {
     EXPECT_EQ(tutorial.crashBottles[0].get(), watched[2]);
     EXPECT_EQ(tutorial.crashBottles[1].get(), watched[0]);
     gm->isTutorial = false;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BottleCrashRulesTest, NeonHidesTheGlassWhileAttachedAndIsLoadedOnce) {
+    BottleHanlder* b = Launch("bottleMeoTrang", {0, 0, 0}, {0, 1, 0}, 0);
+    b->AddBottleEffect(eBottleEffect::Neon);
+    ASSERT_TRUE(b->effectAttachHandler);
+    BottleEffectBase* neon = b->effectAttachHandler.get();
+    EXPECT_EQ(neon->id, "Neon");
+    EXPECT_FALSE(b->bottleSprite->gameObject().activeSelf());
+    EXPECT_EQ(b->GetUsefulFeature(), eUseful::Useful);
+    b->OnDespawn();
+    EXPECT_TRUE(b->bottleSprite->gameObject().activeSelf());
+    EXPECT_FALSE(neon->gameObject().activeSelf());
+    BottleHanlder* again = Launch("bottleMeoTrang", {0, 0, 0}, {0, 1, 0}, 0);
+    ASSERT_EQ(again, b);
+    EXPECT_TRUE(b->bottleSprite->gameObject().activeSelf());  // a plain launch shows its glass
+    again->AddBottleEffect(eBottleEffect::Neon);
+    EXPECT_EQ(again->effectAttachHandler.get(), neon);
+    EXPECT_TRUE(neon->gameObject().activeSelf());
+    EXPECT_TRUE(again->CanAttackEffect("Effect_Neon"));
+    EXPECT_FALSE(again->CanAttackEffect("Effect_BiB"));
+    EXPECT_FALSE(again->CanAttackEffect("Neon"));
 }
 
 }  // namespace

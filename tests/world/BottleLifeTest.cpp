@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "world/bottles/BottleGlow.h"
 #include "engine/scene/Resources.h"
 #include "world/bottles/BottleBoxHandler.h"
@@ -232,8 +233,11 @@ TEST_F(BottleLifeTest, GlowPulseIsOneLoopOnRealTime) {
     auto* bg = bottle->glow->BG.get();
     EXPECT_EQ(bg->transform().localScale().x, 0.8f);
     EXPECT_EQ(bg->color().g, 1.0f);
+    const int tweens = engine::Tweens::Service().ActiveCount();
     for (int i = 0; i < 5; ++i)
         bottle->glow->Play(eUseful::Harmful, true);
+    world.Step();
+    EXPECT_EQ(engine::Tweens::Service().ActiveCount(), tweens);  // one pulse, replaced
     EXPECT_EQ(bg->color().r, 1.0f);
     EXPECT_EQ(bg->color().b, 1.0f);
     EXPECT_EQ(bg->transform().localScale().x, 1.5f);

@@ -29,10 +29,12 @@ void SmallCatHandler::IsCatched(DogHandler& dog) {
 void SmallCatHandler::CreateVirtualCat(DogHandler& dog) {
     if (virtualCat == eVirtualCat::None) return;
     const std::string res = "Game/VirtualCat/" + engine::EnumName(virtualCat);
-    auto* view =
-        ObjectPoolManager::InstanceView<CatchedCatHandler>(res, transform().localPosition());
+    engine::GameObject* go = ObjectPoolManager::InstanceView(res, transform().localPosition());
+    if (!go) return;
+    auto* view = go->GetComponent<CatchedCatHandler>();
     if (!view) {
-        engine::Log::Warning("No caught-cat view at " + res);
+        engine::Log::Warning("Not a caught-cat view: " + res);
+        ObjectPoolManager::RemoveView(go);
         return;
     }
     view->Init(dog.transform());

@@ -52,9 +52,14 @@ DogHandler* DogHandler::AutoCreateObject(const std::string& id) {
     const float x = RandomRange(-6.0f, 6.0f) * 0.95f;
     const float y = RandomRange(-2.75f, 0.0f);
     const engine::Vector3 pos{x, y, 0};
-    auto* dog = ObjectPoolManager::InstanceView<DogHandler>("Game/InBottleObject/" + id, pos);
+    const std::string res = "Game/InBottleObject/" + id;
+    engine::GameObject* go = ObjectPoolManager::InstanceView(res, pos);
+    if (!go) return nullptr;
+    auto* dog = go->GetComponent<DogHandler>();
     if (!dog) {
-        engine::Log::Warning("Not a dog template: Game/InBottleObject/" + id);
+        // Not a dog: back to the pool rather than left standing on the field.
+        engine::Log::Warning("Not a dog template: " + res);
+        ObjectPoolManager::RemoveView(go);
         return nullptr;
     }
     dog->init(id, pos, 0, BottleType::Dog);

@@ -68,3 +68,13 @@ void HuntingBigCatAIMotion::RotateToMove(eMoveDirect direct) {
         rb->SetVelocity(shared());
     }
 }
+
+void HuntingBigCatAIMotion::Play() {
+    isPlaying = true;
+    RotateToMove(FacingNegative() ? eMoveDirect::Move_Left : eMoveDirect::Move_Right);
+}
+
+void HuntingBigCatAIMotion::LookAt(engine::Transform& target) {
+    SimpleAIMotion::LookAt(target);
+    SetFacing(Velocity.x < 0);
+}

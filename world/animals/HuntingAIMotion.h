@@ -27,4 +27,8 @@ class HuntingBigCatAIMotion : public HuntingAIMotion {
     void RandomDirect() override {}
     void OnUpdate() override {}
     void RotateToMove(eMoveDirect direct) override;
+    // Big cats face the way they walk (positive facing heads right): they set off the way
+    // they face, and looking at a target turns them to it.
+    void Play() override;
+    void LookAt(engine::Transform& target) override;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
 #include "engine/core/Reflection.h"
@@ -109,6 +112,90 @@ TEST(EventTest, TokensOwnersAndRemovalDuringInvoke) {
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 2);
     EXPECT_TRUE(e.Empty());
+}
+
+}  // namespace
+
+namespace widths {
+enum class Small : std::uint8_t { Low = 1, High = 250 };
+
+// Fields of every served width, side by side, so a write too wide would spill into the next.
+struct Packed {
+    std::uint8_t u8 = 0;
+    std::int8_t i8 = 0;
+    std::int16_t i16 = 0;
+    std::uint16_t u16 = 0;
+    Small small = Small::Low;
+    std::int8_t after = 0;
+    std::uint32_t u32 = 0;
+    std::int32_t i32 = 0;
+    std::int64_t i64 = 0;
+};
+}  // namespace widths
+
+namespace {
+
+TEST(ReflectionWidthTest, EachIntegerFieldIsWrittenAtItsOwnWidth) {
+    using widths::Packed;
+    Reflect<Packed>("Packed")
+        .Field("u8", &Packed::u8)
+        .Field("i8", &Packed::i8)
+        .Field("i16", &Packed::i16)
+        .Field("u16", &Packed::u16)
+        .Field("small", &Packed::small)
+        .Field("after", &Packed::after)
+        .Field("u32", &Packed::u32)
+        .Field("i32", &Packed::i32)
+        .Field("i64", &Packed::i64);
+    const TypeInfo& type = *Reflection::Of<Packed>();
+    struct Case {
+        const char* field;
+        FieldKind kind;
+        std::int64_t value;
+    };
+    const Case cases[] = {
+        {"u8", FieldKind::UInt8, 200},
+        {"i8", FieldKind::Int8, -100},
+        {"i16", FieldKind::Int16, -30000},
+        {"u16", FieldKind::UInt16, 60000},
+        {"small", FieldKind::Enum, 250},
+        {"after", FieldKind::Int8, 77},
+        {"u32", FieldKind::UInt32, 4000000000},
+        {"i32", FieldKind::Int32, -2000000000},
+        {"i64", FieldKind::Int64, -(std::int64_t{1} << 40)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const FieldInfo* f = type.FindField(c.field);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->kind, c.kind);
+        Packed p;
+        // Every other byte of the record holds a marker that a spilled write would change.
+        auto* bytes = reinterpret_cast<unsigned char*>(&p);
+        std::memset(bytes, 0xA5, sizeof p);
+        f->Set(&p, Value(c.value));
+        EXPECT_EQ(f->Get(&p).AsInt(), c.value);
+        const auto offset =
+            static_cast<std::size_t>(static_cast<unsigned char*>(f->address(&p)) - bytes);
+        for (std::size_t i = 0; i < sizeof p; ++i) {
+            const bool outside = i < offset || i >= offset + f->size;
+            EXPECT_TRUE(!outside || bytes[i] == 0xA5) << "byte " << i;
+        }
+    }
+}
+
+TEST(ReflectionWidthTest, ANumberAFieldCannotHoldIsRefusedAndChangesNothing) {
+    using widths::Packed;
+    Reflect<Packed>("Packed").Field("u8", &Packed::u8).Field("i16", &Packed::i16);
+    const TypeInfo& type = *Reflection::Of<Packed>();
+    Packed p;
+    p.u8 = 9;
+    p.i16 = 9;
+    EXPECT_THROW(type.FindField("u8")->Set(&p, Value(256)), std::out_of_range);
+    EXPECT_THROW(type.FindField("u8")->Set(&p, Value(-1)), std::out_of_range);
+    EXPECT_THROW(type.FindField("i16")->Set(&p, Value(40000)), std::out_of_range);
+    EXPECT_EQ(p.u8, 9);
+    EXPECT_EQ(p.i16, 9);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/time/Time.h"
+#include "assets/scenes/PlayFieldFloor.h"
 #include "play/LevelPlayLinks.h"
 #include "play/effects/EffectKinds.h"
 #include "play/effects/FrenzyEffect.h"
@@ -149,6 +150,7 @@ TEST(TimedEffectsTest, ThrownDogsComeOnceAtTheEndOfTheLastThrow) {
             "Game/InBottleObject/BigDog",
             [](engine::GameObject& root) { root.AddComponent<DogHandler>(); });
     Level f;
+    assets::AddPlayFieldFloor();  // thrown dogs land and stay on the field
     f.Kind<ThrowDogEffect>(EffectID::ThrowDog).Init(10, 2.9f);
     f.registry->Throw(EffectID::ThrowDog);
     f.tw.StepSeconds(3);

@@ -1,0 +1,72 @@
+// The play scene with bottles in flight, one of them just crashed: the frame a player sees.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "assets/TestSettings.h"
+#include "cmd/GameRegistration.h"
+#include "data/ObjectPoolManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/runtime/WindowBackend.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestWorld.h"
+#include "play/machines/LaunchPhysics.h"
+#include "world/bottles/BottleHanlder.h"
+#include "world/bottles/BottleMotionController.h"
+
+namespace {
+
+TEST(PlayFieldFrameTest, BottlesFlyOverTheFloorAndCrashVisibly) {
+    engine::TestWorld world;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto window = engine::WindowBackend::Open(
+        world.world(), engine::WindowOptions{"test", 540, 960, false, true, true});
+    if (!window) GTEST_SKIP() << "no off-screen video driver";
+    tavimor::RegisterAll();
+    assets_test::UseDeploymentSettings();
+    engine::SceneManager::LoadSceneImmediate("Scene_MainMenu");
+    world.Step();
+    engine::SceneManager::LoadSceneImmediate("Scene_ActionPhase");
+    world.Step();
+    ASSERT_NE(engine::GameObject::Find("PrepareFloor"), nullptr);
+    ASSERT_NE(engine::GameObject::Find("Floor"), nullptr);
+    ASSERT_NE(engine::GameObject::Find("StickyArea"), nullptr);
+
+    const char* kinds[] = {"bottleMeoXanh", "bottleLiquidBoom1", "bottleStar2",
+                           "bottleMeoGau",  "bottleClock_Red",   "bottleDog3"};
+    const float bottom = LaunchPhysics::kViewBottom - 0.5f;
+    std::vector<BottleHanlder*> flying;
+    for (int i = 0; i < 6; ++i) {
+        const std::string res = std::string("Game/Bottle/") + kinds[i];
+        const float x = -4.5f + 1.8f * static_cast<float>(i);
+        auto* b = ObjectPoolManager::InstanceView<BottleHanlder>(res, {x, bottom, 0});
+        ASSERT_NE(b, nullptr) << kinds[i];
+        b->SetupData(BottleObject(res, nullptr));
+        b->motionHandler->SetCurContent(nullptr);
+        // Each a little stronger than the last, leaning in toward the middle.
+        b->motionHandler->Setup({-x * 0.015f, 1, 0}, 900 + 60.0f * static_cast<float>(i % 3));
+        b->Play();
+        flying.push_back(b);
+    }
+    world.StepSeconds(0.9);
+    flying[3]->OnHit(engine::Vector2{1, 0});
+    world.StepSeconds(0.1);
+    const auto img = engine::ScreenCapture::Capture(world.world());
+    ASSERT_TRUE(img);
+    EXPECT_TRUE(img->SavePng(world.dataDir() / "play_field.png"));
+    const std::filesystem::path build = std::filesystem::path(TAVIMOR_SOURCE_DIR) / "build";
+    if (std::filesystem::is_directory(build)) img->SavePng(build / "play_field.png");
+    for (int i = 0; i < 6; ++i) {
+        if (i == 3) continue;
+        EXPECT_TRUE(
+            LaunchPhysics::InView(flying[static_cast<std::size_t>(i)]->transform().position().x,
+                                  flying[static_cast<std::size_t>(i)]->transform().position().y))
+            << kinds[i];
+    }
+    engine::CredentialStore::Reset();
+}
+
+}  // namespace
