@@ -8,7 +8,10 @@
 #include "play/effects/ThrowEffect.h"
 #include "tests/world/AnimalFixture.h"
 #include "world/animals/AnimalStateBehaviours.h"
+#include "engine/physics/Collider2D.h"
 #include "world/animals/cats/MeoGauHandler.h"
+#include "world/animals/cats/MeoTenluaHandler.h"
+#include "world/bottles/BottleHanlder.h"
 #include "world/animals/cats/MeoTrangMotion.h"
 #include "world/animals/cats/Meo_CuHandler.h"
 #include "world/animals/cats/Meo_HenXuiHandler.h"
@@ -132,6 +135,28 @@ TEST_F(AnimalRulesTest, BearCatKicksAwayFromItselfOnce) {
              {static_cast<InBottleObject*>(gau), static_cast<InBottleObject*>(dog),
               static_cast<InBottleObject*>(next)})
             o->OnDespawn();
+    }
+}
+
+TEST_F(AnimalRulesTest, RocketCatSmashesClockBottlesButNotPlainOnes) {
+    Play(1);
+    auto* rocket = Release<MeoTenluaHandler>("MeoTenLua", {0, -2, 0});
+    ASSERT_TRUE(rocket);
+    struct Case {
+        const char* bottle;
+        bool smashed;
+    };
+    for (const Case c : {Case{"bottleClock_Red", true}, Case{"bottlePhanThan_BR", false}}) {
+        auto* bottle = ObjectPoolManager::InstanceView<BottleHanlder>(
+            std::string("Game/Bottle/") + c.bottle, {0, -2, 0});
+        ASSERT_TRUE(bottle) << c.bottle;
+        auto* collider = bottle->gameObject().GetComponent<engine::Collider2D>();
+        ASSERT_TRUE(collider) << c.bottle;
+        tw.log().Clear();
+        rocket->onTrigger(collider);
+        tw.Step();
+        EXPECT_EQ(!bottle->gameObject().activeInHierarchy(), c.smashed) << c.bottle;
+        EXPECT_TRUE(tw.log().Contains("<color=red>")) << c.bottle;
     }
 }
 
