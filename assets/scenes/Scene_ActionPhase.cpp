@@ -7,16 +7,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
-#include "play/BackgroundContainer.h"
 #include "play/GamePlayManager.h"
-#include "play/machines/MachineContainer.h"
-#include "ui/hud/UIFrenzyEffect.h"
 #include "play/ScreenEffectManager.h"
 #include "play/ZQInputController.h"
 #include "play/ZQPlayerController.h"
 #include "ui/hud/GameUIHandler.h"
+#include "ui/tutorial/Tutorial.h"
 #include "play/machines/LaunchPhysics.h"
 #include "assets/scenes/MachinePieces.h"
+#include "play/BackgroundContainer.h"
+#include "play/machines/MachineContainer.h"
 
 namespace assets::scenes {
 namespace {
@@ -81,17 +81,15 @@ void Scene_ActionPhase() {
     AddTouchInput(container);
     AddScreenEffects();
     auto& controller = AddObject("GamePlayManager").AddComponent<GamePlayManager>();
-    GameUIHandler& hud = hud::AddGameHud();
-    controller.uiContainer = RefTo(hud);
-    MachineContainer& machines = AddMachineContainer();
-    controller.machineController = RefTo(machines);
-    std::vector<engine::GameObject*> frenzyOverlay;
-    for (UIFrenzyEffect* overlay : hud.gameObject().GetComponentsInChildren<UIFrenzyEffect>(true))
-        frenzyOverlay.push_back(&overlay->gameObject());
-    AddThrowEffect(AddEffectContainer(machines), frenzyOverlay);
-    controller.bg = RefTo(AddBackgroundContainer());
+    const PlayMachines launch = AddPlayMachines();
+    controller.machineController = RefTo(*launch.machines);
+    controller.bg = RefTo(*launch.background);
+    controller.uiContainer = RefTo(hud::AddGameHud());
     AddPopupCanvas(ZQScenes::MainGame);
-    // To add as their builders land: the boss bar (boss) and the tutorial driver.
+    // The tutorial driver stays even when no lesson runs: machines and the HUD consult it.
+    AddObject("Tutorial").AddComponent<Tutorial>().gamePlayManager = RefTo(controller);
+    // To add as their builders land: the boss bar (boss) and the particle manager.
+    (void)controller;
 }
 
 }  // namespace assets::scenes

@@ -13,6 +13,8 @@
 #include "engine/runtime/WindowBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
+#include "play/GamePlayManager.h"
+#include "play/GameResultManager.h"
 #include "play/machines/LaunchPhysics.h"
 #include "world/bottles/BottleHanlder.h"
 #include "world/bottles/BottleMotionController.h"
@@ -66,6 +68,51 @@ TEST(PlayFieldFrameTest, BottlesFlyOverTheFloorAndCrashVisibly) {
                                   flying[static_cast<std::size_t>(i)]->transform().position().y))
             << kinds[i];
     }
+    engine::CredentialStore::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// In the level's own scene a cat bottle that leaves the play area is reported at the screen's
+// edge (50 pixels in); other kinds leave without a report.
+TEST(PlayFieldSkipTest, CatBottlesLeavingTheSidesAreReportedAtTheEdge) {
+    engine::TestWorld world;
+    tavimor::RegisterAll();
+    assets_test::UseDeploymentSettings();
+    engine::SceneManager::LoadSceneImmediate("Scene_MainMenu");
+    world.Step();
+    engine::SceneManager::LoadSceneImmediate("Scene_ActionPhase");
+    world.Step();
+    GamePlayManager* gm = GamePlayManager::instance.get();
+    ASSERT_NE(gm, nullptr);
+    gm->resultManager = std::make_unique<GameResultManager>();
+    gm->resultManager->loseCondition = LoseCondition::Live;
+    gm->resultManager->live = 5;
+    gm->SetIsRunning(true);
+    std::vector<engine::Vector3> reported;
+    gm->resultManager->skipBottlePos = [&](engine::Vector3 p) { reported.push_back(p); };
+
+    struct Shot {
+        const char* bottle;
+        float x, dirX;
+    };
+    for (const Shot s : {Shot{"bottleMeoXanh", -9.5f, -1}, Shot{"bottleMeoCu", 9.5f, 1},
+                         Shot{"bottleDog1", 9.5f, 1}}) {
+        const std::string res = std::string("Game/Bottle/") + s.bottle;
+        auto* b = ObjectPoolManager::InstanceView<BottleHanlder>(res, {s.x, -4, 0});
+        ASSERT_NE(b, nullptr);
+        b->SetupData(BottleObject(res, nullptr));
+        b->motionHandler->SetCurContent(nullptr);
+        b->motionHandler->Setup({s.dirX, 0.2f, 0}, 300);
+        b->Play();
+    }
+    world.StepSeconds(1.0);
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_FLOAT_EQ(reported[0].x, 50);
+    EXPECT_FLOAT_EQ(reported[1].x, static_cast<float>(engine::Screen::width()) - 50);
+    EXPECT_EQ(gm->resultManager->live, 3);
     engine::CredentialStore::Reset();
 }
 
