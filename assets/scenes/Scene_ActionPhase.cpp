@@ -12,6 +12,7 @@
 #include "play/ZQInputController.h"
 #include "play/ZQPlayerController.h"
 #include "ui/hud/GameUIHandler.h"
+#include "ui/tutorial/Tutorial.h"
 #include "play/machines/LaunchPhysics.h"
 #include "assets/scenes/MachinePieces.h"
 
@@ -80,6 +81,8 @@ void Scene_ActionPhase() {
     auto& controller = AddObject("GamePlayManager").AddComponent<GamePlayManager>();
     controller.uiContainer = RefTo(hud::AddGameHud());
     AddPopupCanvas(ZQScenes::MainGame);
+    // The tutorial driver stays even when no lesson runs: machines and the HUD consult it.
+    AddObject("Tutorial").AddComponent<Tutorial>().gamePlayManager = RefTo(controller);
     // To add as their builders land: the machine container and
     // effect registry (machineController), the background (bg), the boss bar (boss), the
     // particle manager and the tutorial driver.

@@ -172,4 +172,15 @@ TEST_F(HudTest, ShieldsBannersAndPause) {
     EXPECT_FALSE(tw.log().Contains("show UI"));
 }
 
+TEST_F(HudTest, EnergyWidgetHiddenOnTheFirstThreeLevels) {
+    for (int level : {1, 3, 4, 12}) {
+        SCOPED_TRACE(level);
+        sceneManager->param = engine::Value(level);
+        GameUIHandler& other = assets::hud::AddGameHud();
+        tw.Step();
+        EXPECT_EQ(other.energy->gameObject().activeSelf(), level > 3);
+        engine::Object::DestroyImmediate(&other.gameObject());
+    }
+}
+
 }  // namespace
