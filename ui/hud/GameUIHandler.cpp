@@ -168,6 +168,12 @@ void GameUIHandler::OnPause() {
     GamePlayManager* controller = GamePlayManager::instance.get();
     if (!controller || !controller->isRun) return;
     if (Tutorial::instance && Tutorial::instance->isTrue) return;
+    // Without its dialog a pause could never be left: play goes on.
+    UIPopupManager* popups = UIPopupManager::instance.get();
+    if (!popups || !popups->GetPopup(UIPopupName::UIPauseGame)) {
+        engine::Log::Warning("Pause: the scene has no pause dialog");
+        return;
+    }
     hud::PlaySound(SoundName::PressButton);
     UIPopupManager::Show(UIPopupName::UIPauseGame, {}, true, true);
     controller->Pause(true);

@@ -8,6 +8,9 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "play/BackgroundContainer.h"
 #include "play/effects/ThrowEffect.h"
+#include "data/ResourceManager.h"
+#include "play/scaffolding/PreLoadDataManager.h"
+#include "play/scaffolding/WyBottleObjectManager.h"
 #include "records/BottleShotManager.h"
 #include "tests/play/machines/MachineFixture.h"
 
@@ -129,6 +132,46 @@ TEST(ScaffoldingTest, TheRegistryIsFirstWinsAndThrowsOnlyWhatItHolds) {
     first.Throw(EffectID::BuffSpeed);  // nothing registered: nothing happens
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(ThrowEffect::DurationOf(EffectID::Frenzy), 0);
+}
+
+TEST(ScaffoldingTest, PreloadTablesOnePerStepAndTheCollectWait) {
+    Field f;
+    auto& gpm = engine::GameObject::Create("GamePlayManager").AddComponent<GamePlayManager>();
+    gpm.stepList = {Boxes::Step(4, 0, 0), Boxes::Step(4, 0, 0), Boxes::Step(6, 0, 0)};
+    auto& preload = engine::GameObject::Create("Preload").AddComponent<PreLoadDataManager>();
+    f.tw.Step();
+    EXPECT_EQ(preload.canShotByOtherBottle.size(), 2u);
+    EXPECT_EQ(preload.canAttachEffectBottle.size(), 2u);
+    EXPECT_TRUE(preload.collecting);
+    f.tw.StepSeconds(2.1);
+    EXPECT_FALSE(preload.collecting);
+}
+
+TEST(ScaffoldingTest, TheCollectionManagerTakesBackAllItMade) {
+    Field f;
+    const std::string bottle = "Game/Bottle/" + BottlePrefabName::GetBottle(BottleType::MeoXanh);
+    engine::Resources::RegisterTemplate("Test/Wy/Plain", [](engine::GameObject&) {});
+    auto& prefabs = ResourceManager::Instance().dicPrefabs;
+    prefabs["cat"] = engine::Resources::Load(bottle);
+    prefabs["plain"] = engine::Resources::Load("Test/Wy/Plain");
+    auto& wy = WyBottleObjectManager::Instance();
+    wy.Init();
+    BottleBase* a = wy.SpawnBottle("cat");
+    BottleBase* b = wy.SpawnBottle("cat");
+    engine::GameObject* fx = wy.SpawnEffect("plain", engine::Vector2{1, 2});
+    ASSERT_TRUE(a && b && fx);
+    EXPECT_FLOAT_EQ(fx->transform().position().y, 2);
+    EXPECT_FALSE(wy.SpawnBottle("missing"));
+    EXPECT_FALSE(wy.SpawnCatchedCat("missing"));  // no crash on an unknown name
+    // Not a carried object: nothing comes back and nothing stays in play.
+    EXPECT_FALSE(wy.SpawnInBottleObject("plain", {}));
+    wy.Reset();
+    EXPECT_TRUE(wy.listActiveBottle.empty());
+    EXPECT_TRUE(wy.listActiveEffect.empty());
+    EXPECT_FALSE(a->gameObject().activeInHierarchy());
+    EXPECT_FALSE(fx->activeInHierarchy());
+    prefabs.erase("cat");
+    prefabs.erase("plain");
 }
 
 }  // namespace
