@@ -1,5 +1,6 @@
 // The play scene as a level starts: its machines fire and the bottles rise over the
 // background, seen through the off-screen renderer.
+#include "data/UserData.h"
 #include <cstdlib>
 #include <filesystem>
 
@@ -23,6 +24,7 @@ TEST(PlaySceneLaunchTest, ALevelsMachinesFireIntoTheView) {
     if (!window) GTEST_SKIP() << "no off-screen video driver";
     tavimor::RegisterAll();
     assets_test::UseDeploymentSettings();
+    UserData::Init();  // the menu sends a player without a record to the title
     engine::SceneManager::LoadSceneImmediate("Scene_MainMenu");
     world.Step();
     if (ZQSceneManager::IsInstanceValid()) ZQSceneManager::Instance()->param = engine::Value(1);
