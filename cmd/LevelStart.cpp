@@ -34,7 +34,8 @@ void LevelStart::OnTitle() {
         // A title without its screen: load what it would, then go on to the menu.
         if (!loadingTables_ && ZQSceneManager::IsInstanceValid()) {
             loadingTables_ = true;
-            ZQSceneManager::Instance()->StartRoutine(ZQConfigManager::Instance().LoadAll({}, false));
+            ZQSceneManager::Instance()->StartRoutine(
+                ZQConfigManager::Instance().LoadAll({}, false));
             UserData::Init();
         }
     }

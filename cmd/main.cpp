@@ -20,6 +20,7 @@
 #include "engine/input/TouchScript.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/WindowBackend.h"
+#include "engine/services/ServiceWorker.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -71,6 +72,7 @@ void SeedEverything(std::uint64_t seed) {
     engine::RandomGenerator::SeedProcess(seed);
     Utils::rand().Seed(seed);
     RandomHelper::rand().Seed(seed + 1);
+    engine::ServiceWorker::SetStepped(true);
 }
 
 int Run(const Flags& flags, Plan& plan) {
@@ -97,11 +99,12 @@ int Run(const Flags& flags, Plan& plan) {
     options.maxFrames = plan.frames;
     options.firstScene = flags.scene;
     // A seeded run also starts at a fixed date, so that dated records repeat.
-    if (plan.seed) options.wallStart = std::chrono::system_clock::time_point(
-        std::chrono::seconds(1767225600));
+    if (plan.seed)
+        options.wallStart = std::chrono::system_clock::time_point(std::chrono::seconds(1767225600));
     std::optional<LevelStart> levelStart;
     if (plan.level) levelStart.emplace(*plan.level);
     options.beforeFrame = [&] {
+        if (plan.seed) engine::ServiceWorker::RunPending();
         if (plan.touches)
             plan.touches->Feed(engine::Time::clock().Seconds(), engine::InputSystem::Current());
         if (levelStart) levelStart->Frame();
@@ -165,7 +168,8 @@ int main(int argc, char** argv) {
     if (app.count("--seed") > 0) {
         plan.seed = Whole<std::uint64_t>(flags.seed);
         if (!plan.seed) {
-            std::cerr << "--seed: \"" << flags.seed << "\" is not a seed (whole number, 0 or more)\n";
+            std::cerr << "--seed: \"" << flags.seed
+                      << "\" is not a seed (whole number, 0 or more)\n";
             return kBadArguments;
         }
     }

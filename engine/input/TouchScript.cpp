@@ -102,9 +102,15 @@ void TouchScript::Feed(double seconds, InputSystem& input) {
     for (; next_ < touches_.size() && touches_[next_].time <= seconds; ++next_) {
         const ScriptedTouch& t = touches_[next_];
         switch (t.phase) {
-            case ScriptedPhase::Down: input.InjectPointerDown(t.position, t.finger); break;
-            case ScriptedPhase::Move: input.InjectPointerMove(t.position, t.finger); break;
-            case ScriptedPhase::Up: input.InjectPointerUp(t.position, t.finger); break;
+            case ScriptedPhase::Down:
+                input.InjectPointerDown(t.position, t.finger);
+                break;
+            case ScriptedPhase::Move:
+                input.InjectPointerMove(t.position, t.finger);
+                break;
+            case ScriptedPhase::Up:
+                input.InjectPointerUp(t.position, t.finger);
+                break;
         }
     }
 }

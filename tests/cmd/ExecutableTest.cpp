@@ -224,8 +224,8 @@ TEST(Executable, ASeededRunOfALevelRepeatsItsLogAndRecord) {
     EXPECT_TRUE(records[0] == records[1]) << "the saved records differ";
 
     Game missing;
-    missing.Start({"--headless", "--level", "999", "--frames", "2000", "--log",
-                   missing.LogFile().string()});
+    missing.Start(
+        {"--headless", "--level", "999", "--frames", "2000", "--log", missing.LogFile().string()});
     EXPECT_TRUE(ExitedWith(missing.Wait(), 2));
     EXPECT_NE(missing.Log().find("--level 999: the level table has no level 999; its levels are"),
               std::string::npos)

@@ -55,8 +55,8 @@ TEST(TouchScript, AMalformedLineIsNamedByItsNumber) {
 // Touches reach the input on the first frame at or after their time, in order.
 TEST(TouchScript, FeedsEachTouchOnceWhenItsTimeComes) {
     engine::TestWorld tw;
-    auto parsed = engine::TouchScript::Parse(
-        "0.05 0 down 100 200\n0.05 0 move 120 200\n0.2 0 up 140 210\n");
+    auto parsed =
+        engine::TouchScript::Parse("0.05 0 down 100 200\n0.05 0 move 120 200\n0.2 0 up 140 210\n");
     ASSERT_TRUE(parsed.script);
     engine::TouchScript& script = *parsed.script;
     auto& input = tw.world().Service<engine::InputSystem>();
