@@ -224,5 +224,6 @@ void StaminaCounter::Update() {
 }
 
 void StaminaCounter::OnApplicationQuit() {
-    UserData::SaveData();
+    // A quit before the title scene has loaded the record has nothing to save.
+    if (UserData::instance) UserData::SaveData();
 }

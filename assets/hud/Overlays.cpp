@@ -1,5 +1,6 @@
 #include "assets/builders/Builders.h"
 #include "assets/hud/Hud.h"
+#include "assets/templates/UiPartTemplates.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/ParticleSystem.h"
@@ -13,6 +14,8 @@
 namespace assets::hud {
 
 namespace {
+using engine::Color;
+
 // The shield's burst: a quick grow and fade, ending with the event that hides it.
 std::shared_ptr<engine::AnimationClip> ShieldBreakClip() {
     auto clip = std::make_shared<engine::AnimationClip>("ShieldBreak", 0.6f);
@@ -27,16 +30,29 @@ std::shared_ptr<engine::AnimationClip> ShieldBreakClip() {
 // What lies over the field: the frozen-clock frost, the frenzy sparks, the screen flash, the
 // shield burst and the countdown.
 void AddOverlays(engine::GameObject& canvas, GameUIHandler& hud) {
+    // Frost along the screen's edges; the field stays in view between them. The images show
+    // their picture untinted (white), the way the overlay resets them, and fade out at its end.
     auto& frozen = AddUiNode(canvas, "Frozen");
     auto& frozenFx = frozen.AddComponent<UIFrozenEffect>();
     frozenFx.duration = 0.5f;
-    auto& frost = AddPanel(frozen, "Frost", engine::Color(0.6f, 0.85f, 1, 0.35f));
-    frost.raycastTarget = false;
-    auto& thaw = frost.gameObject().AddComponent<UITweenColor>();
-    thaw.from = engine::Color(0.6f, 0.85f, 1, 0.35f);
-    thaw.to = engine::Color(0.6f, 0.85f, 1, 0);
-    thaw.returnToOriginalColor = false;
-    frozenFx.objEffect.emplace_back(&frost.gameObject());
+    AddUiSprite("Frost", {64, 64}, Color(0.65f, 0.88f, 1, 0.45f), engine::PlaceholderShape::Rect,
+                "");
+    const Anchors edges[] = {
+        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -130}, {0, 50}},  // under the top bar
+        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {0, 50}},   // over the bottom bar
+        {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {36, -350}},  // left
+        {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {36, -350}},  // right
+    };
+    int n = 0;
+    for (const Anchors& edge : edges) {
+        auto& frost = AddImage(frozen, "Frost" + std::to_string(n++), "Frost", edge);
+        frost.raycastTarget = false;
+        auto& thaw = frost.gameObject().AddComponent<UITweenColor>();
+        thaw.from = Color::white();
+        thaw.to = Color(1, 1, 1, 0);
+        thaw.returnToOriginalColor = false;
+        frozenFx.objEffect.emplace_back(&frost.gameObject());
+    }
     hud.UIFrozenClock = RefTo(frozenFx);
 
     auto& frenzy = AddUiNode(canvas, "Frenzy");

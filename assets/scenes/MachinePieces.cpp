@@ -90,4 +90,23 @@ BackgroundContainer& AddBackgroundContainer() {
     return root.AddComponent<BackgroundContainer>();
 }
 
+engine::GameObject& AddFrenzyOverlay() {
+    auto& canvas = AddCanvas("FrenzyOverlay", 5);
+    AddPanel(canvas.gameObject(), "Tint", engine::Color(1, 0.55f, 0.1f, 0.18f));
+    auto& band = AddPanel(canvas.gameObject(), "Band", engine::Color(0.9f, 0.3f, 0.1f, 0.8f),
+                          Anchors::Top(90, 130));
+    AddText(band.gameObject(), "Banner", "FRENZY!", 52);
+    canvas.gameObject().SetActive(false);
+    return canvas.gameObject();
+}
+
+PlayMachines AddPlayMachines() {
+    PlayMachines out;
+    out.background = &AddBackgroundContainer();
+    out.machines = &AddMachineContainer();
+    EffectContainer& effects = AddEffectContainer(*out.machines);
+    AddThrowEffect(effects, {&AddFrenzyOverlay()});
+    return out;
+}
+
 }  // namespace assets::scenes

@@ -24,6 +24,16 @@ EffectContainer& AddEffectContainer(MachineContainer& level);
 // the initial-machine effect run `effects`, and show `frenzyOverlay` while they last.
 ThrowEffect& AddThrowEffect(EffectContainer& effects,
                             const std::vector<engine::GameObject*>& frenzyOverlay);
+// "FrenzyOverlay": a tinted band over the field with its banner, hidden until a frenzy
+// shows it.
+engine::GameObject& AddFrenzyOverlay();
+// All of the above for the play scene; answers the machine container and the background for
+// the level controller.
+struct PlayMachines {
+    MachineContainer* machines = nullptr;
+    BackgroundContainer* background = nullptr;
+};
+PlayMachines AddPlayMachines();
 // "Background": the container the level set-up loads a background into.
 BackgroundContainer& AddBackgroundContainer();
 

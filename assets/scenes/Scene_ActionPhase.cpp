@@ -12,8 +12,11 @@
 #include "play/ZQInputController.h"
 #include "play/ZQPlayerController.h"
 #include "ui/hud/GameUIHandler.h"
+#include "ui/tutorial/Tutorial.h"
 #include "play/machines/LaunchPhysics.h"
 #include "assets/scenes/MachinePieces.h"
+#include "play/BackgroundContainer.h"
+#include "play/machines/MachineContainer.h"
 
 namespace assets::scenes {
 namespace {
@@ -78,11 +81,14 @@ void Scene_ActionPhase() {
     AddTouchInput(container);
     AddScreenEffects();
     auto& controller = AddObject("GamePlayManager").AddComponent<GamePlayManager>();
+    const PlayMachines launch = AddPlayMachines();
+    controller.machineController = RefTo(*launch.machines);
+    controller.bg = RefTo(*launch.background);
     controller.uiContainer = RefTo(hud::AddGameHud());
     AddPopupCanvas(ZQScenes::MainGame);
-    // To add as their builders land: the machine container and
-    // effect registry (machineController), the background (bg), the boss bar (boss), the
-    // particle manager and the tutorial driver.
+    // The tutorial driver stays even when no lesson runs: machines and the HUD consult it.
+    AddObject("Tutorial").AddComponent<Tutorial>().gamePlayManager = RefTo(controller);
+    // To add as their builders land: the boss bar (boss) and the particle manager.
     (void)controller;
 }
 

@@ -33,7 +33,13 @@ void LoadingOverlay(GameObject& manager, ZQLoadingManager& overlay) {
     AddPanel(canvas, "Veil", engine::Color(0.05f, 0.05f, 0.1f, 1));
     GameObject& panel = AddUiNode(canvas, "ProgressPanel");
     AddText(panel, "Caption", "Loading...", 28);
-    GameObject& bar = AddUiNode(canvas, "Progress2", Anchors::Bottom(24, 120));
+    // The sliding bar shown on every load but the boot's, with its own caption above it.
+    GameObject& bar =
+        AddUiNode(canvas, "Progress2", {{0.15f, 0}, {0.85f, 0}, {0.5f, 0}, {0, 120}, {0, 24}});
+    AddPanel(bar, "Track", engine::Color(0.2f, 0.22f, 0.32f, 1));
+    AddPanel(bar, "LoadingSlider", engine::Color(0.45f, 0.75f, 1, 1),
+             Anchors::At({0, 0.5f}, {120, 24}));
+    AddText(bar, "Caption", "Loading...", 28, Anchors::At({0.5f, 1}, {300, 40}, {0, 50}));
     bar.AddComponent<UILoading>();
     bar.SetActive(false);
     overlay.progressPanel = RefTo(panel.AddComponent<UIProgressPanelController>());

@@ -28,7 +28,7 @@ using engine::PlaceholderShape;
 enum class Kind { Plain, Clone, Bone, Box, Dog, Bomb, Frenzy };
 enum class Inner { None, ClockAdd, ClockTake, Frozen, Star, Ice };
 
-struct BottleSpec {
+struct BottleRecipe {
     const char* name;
     Kind kind;
     BottleType bottleType;
@@ -53,13 +53,13 @@ constexpr auto Circle = PlaceholderShape::Circle;
 constexpr auto Diamond = PlaceholderShape::Diamond;
 constexpr auto Square = PlaceholderShape::Rect;
 
-BottleSpec Cat(const char* name, BottleType t, Color c, const char* label, const char* carries) {
+BottleRecipe Cat(const char* name, BottleType t, Color c, const char* label, const char* carries) {
     return {name, Kind::Plain, t,    eTypeObject::BottleCat, eUseful::Useful, 1, carries,
             c,    Circle,      label};
 }
 
-const std::vector<BottleSpec>& Specs() {
-    static const std::vector<BottleSpec> specs = {
+const std::vector<BottleRecipe>& Recipes() {
+    static const std::vector<BottleRecipe> recipes = {
         {"bottleClock_Red", Kind::Plain, BottleType::RedClock, eTypeObject::BottleClock,
          eUseful::Useful, 1, "", kRed, Rounded, "+Time", Inner::ClockAdd, SoundName::RedClock_Loop},
         {"bottleClock_Black", Kind::Plain, BottleType::BlackClock, eTypeObject::BottleClock,
@@ -135,7 +135,7 @@ const std::vector<BottleSpec>& Specs() {
         Cat("bottleMeoTruiLong", BottleType::MeoTruiLong, Color(0.85f, 0.75f, 0.65f, 1), "Trui",
             "MeoTruiLong"),
     };
-    return specs;
+    return recipes;
 }
 
 constexpr engine::Vector2 kBodySize{1.1f, 1.8f};
@@ -206,9 +206,9 @@ std::shared_ptr<const engine::AnimatorController> BoxController() {
     return controller;
 }
 
-void BuildBottle(engine::GameObject& root, const BottleSpec& spec) {
+void BuildBottle(engine::GameObject& root, const BottleRecipe& recipe) {
     root.SetLayer(BottleLayer());
-    BottleHanlder& bottle = AddKind(root, spec.kind);
+    BottleHanlder& bottle = AddKind(root, recipe.kind);
     auto& body = root.AddComponent<engine::Rigidbody2D>();
     body.SetMass(LaunchPhysics::kBottleMass);
     auto& shape = root.AddComponent<engine::CapsuleCollider2D>();
@@ -217,23 +217,23 @@ void BuildBottle(engine::GameObject& root, const BottleSpec& spec) {
     root.AddComponent<BottleMotionController>();
     root.AddComponent<BottleMotionAttribute>();
 
-    bottle.bottleType = spec.bottleType;
-    bottle.type = spec.type;
-    bottle.useFul = spec.useful;
-    bottle.score = spec.score;
-    bottle.inBottlePrefab = spec.carries;
-    bottle.Lighting = bottle.Neon = spec.useful == eUseful::Useful;
+    bottle.bottleType = recipe.bottleType;
+    bottle.type = recipe.type;
+    bottle.useFul = recipe.useful;
+    bottle.score = recipe.score;
+    bottle.inBottlePrefab = recipe.carries;
+    bottle.Lighting = bottle.Neon = recipe.useful == eUseful::Useful;
     bottle.soundsWhenCrash = {SoundName::Set};
-    if (spec.loop) bottle.soundsLoop = {*spec.loop};
+    if (recipe.loop) bottle.soundsLoop = {*recipe.loop};
 
-    const std::string liquid = std::string("Bottle/") + spec.name;
-    AddFieldSprite(liquid, {1.0f, 1.6f}, spec.color, spec.shape, spec.label);
+    const std::string liquid = std::string("Bottle/") + recipe.name;
+    AddFieldSprite(liquid, {1.0f, 1.6f}, recipe.color, recipe.shape, recipe.label);
     bottle.bottleSprite = &AddSpriteChild(root, "Glass", "Bottle/Glass", 1);
     bottle.colorSprite = &AddSpriteChild(root, "Liquid", liquid, 2);
-    bottle.innerEffectHandler = AddInner(root, spec.inner);
+    bottle.innerEffectHandler = AddInner(root, recipe.inner);
 
-    if (spec.kind == Kind::Bomb) root.AddComponent<ObjectRotate>();
-    if (spec.kind == Kind::Box) {
+    if (recipe.kind == Kind::Bomb) root.AddComponent<ObjectRotate>();
+    if (recipe.kind == Kind::Box) {
         auto& animator = root.AddComponent<engine::Animator>();
         animator.SetController(BoxController());
         static_cast<BottleBoxHandler&>(bottle).boxAnimator = &animator;
@@ -245,10 +245,10 @@ void BuildBottle(engine::GameObject& root, const BottleSpec& spec) {
 void RegisterBottleTemplates() {
     EnsureFieldLayers();
     AddFieldSprite("Bottle/Glass", kBodySize, Color(0.85f, 0.95f, 1, 0.45f), Rounded, "");
-    for (const BottleSpec& spec : Specs())
+    for (const BottleRecipe& recipe : Recipes())
         engine::Resources::RegisterTemplate(
-            std::string("Game/Bottle/") + spec.name,
-            [&spec](engine::GameObject& root) { BuildBottle(root, spec); });
+            std::string("Game/Bottle/") + recipe.name,
+            [&recipe](engine::GameObject& root) { BuildBottle(root, recipe); });
 }
 
 }  // namespace assets

@@ -64,6 +64,9 @@ void MachineHandler::Arm(std::shared_ptr<MachineData> d) {
     data = std::move(d);
     if (num && data) num->SetText(std::to_string(data->id));
     lastTimeShot = 0;
+    // The turning handle is the level editor's; play shows none.
+    if (engine::Transform* handle = transform().Find("Handle"))
+        handle->gameObject().SetActive(InLevelEditor());
     if (!data) return;
     transform().SetPosition({data->posX, data->posY, 0});
     SetAngle(data->dir.empty() ? 0.0f : data->dir.front());

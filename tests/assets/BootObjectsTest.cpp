@@ -96,4 +96,12 @@ TEST_F(BootObjectsTest, ACoinChangeIsSavedAtQuit) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("coin", 0), before + 25);
 }
 
+TEST_F(BootObjectsTest, AQuitBeforeTheRecordIsLoadedSavesNothingAndLogsNoError) {
+    Boot();
+    ASSERT_FALSE(UserData::instance);
+    tw.world().SendApplicationQuit();
+    EXPECT_TRUE(tw.log().Messages(engine::LogLevel::Error).empty());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("coin"));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "play/GameResultManager.h"
 #include "tests/play/PlayFixture.h"
+#include "tests/ui/PopupFixture.h"
 #include "ui/hud/GameUIHandler.h"
 #include "ui/hud/UIHubGameScore.h"
 #include "ui/hud/UIRequireItem.h"
@@ -163,13 +164,30 @@ TEST_F(HudTest, ShieldsBannersAndPause) {
     tw.StepSeconds(0.6, kDt);
     EXPECT_FALSE(hud->bottleClock_RedEffect->activeSelf());
 
+    hud->OnPause();  // no pause dialog in the scene: play goes on
+    EXPECT_TRUE(tw.log().Contains("Pause: the scene has no pause dialog"));
+    EXPECT_TRUE(gpm->isRun);
+    auto popups = uitest::MakePopupScene();
+    tw.Step();
     hud->OnPause();
     EXPECT_TRUE(tw.log().Contains("show UI: UIPauseGame"));
+    EXPECT_TRUE(popups.Popup(UIPopupName::UIPauseGame).gameObject().activeSelf());
     EXPECT_FALSE(gpm->isRun);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     tw.log().Clear();
     hud->OnPause();  // not running: only the log line
     EXPECT_FALSE(tw.log().Contains("show UI"));
+}
+
+TEST_F(HudTest, EnergyWidgetHiddenOnTheFirstThreeLevels) {
+    for (int level : {1, 3, 4, 12}) {
+        SCOPED_TRACE(level);
+        sceneManager->param = engine::Value(level);
+        GameUIHandler& other = assets::hud::AddGameHud();
+        tw.Step();
+        EXPECT_EQ(other.energy->gameObject().activeSelf(), level > 3);
+        engine::Object::DestroyImmediate(&other.gameObject());
+    }
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ class BottleFieldTest : public ::testing::Test {
         touch->bottleContainner = container;
         gm = &engine::GameObject::Create("GamePlayManager").AddComponent<GamePlayManager>();
         gm->resultManager = std::make_unique<GameResultManager>();
+        // A lives level: no level clock runs out under the tests.
+        gm->resultManager->loseCondition = LoseCondition::Live;
+        gm->resultManager->live = 99;
         gm->SetIsRunning(true);
         ScoreManager::Instance().Init();
         ObjectPoolManager::RemoveCahce();

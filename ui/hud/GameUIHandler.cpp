@@ -22,7 +22,7 @@
 #include "play/effects/FrenzyEffect.h"
 #include "play/effects/ThrowEffect.h"
 #include "ui/UIPopupManager.h"
-#include "ui/UiObjects.h"
+#include "app/Utils.h"
 #include "ui/hud/HudSound.h"
 #include "ui/tutorial/Tutorial.h"
 #include "ui/tween/ImageTween.h"
@@ -140,13 +140,13 @@ void GameUIHandler::BindResultEvents(GameResultManager& result) {
 }
 
 void GameUIHandler::BuildMissions(int level) {
-    if (requireGrid) uiobjects::ClearAllChild(requireGrid->gameObject());
+    if (requireGrid) Utils::ClearAllChild(requireGrid->gameObject());
     const auto& table = ZQConfigManager::configLevel;
     const ConfigLevelRecord* record = table ? table->GetLeveByID(level) : nullptr;
     if (!record || !requireGrid || !requireItemPrefab) return;
     for (const MissionData& mission : record->GetMisson()) {
         engine::GameObject* item =
-            uiobjects::LoadGameObject(&requireGrid->transform(), requireItemPrefab.get());
+            Utils::LoadGameObject(&requireGrid->transform(), requireItemPrefab.get());
         if (!item) continue;
         item->SetActive(true);
         auto* widget = item->GetComponent<UIRequireItem>();
@@ -168,6 +168,12 @@ void GameUIHandler::OnPause() {
     GamePlayManager* controller = GamePlayManager::instance.get();
     if (!controller || !controller->isRun) return;
     if (Tutorial::instance && Tutorial::instance->isTrue) return;
+    // Without its dialog a pause could never be left: play goes on.
+    UIPopupManager* popups = UIPopupManager::instance.get();
+    if (!popups || !popups->GetPopup(UIPopupName::UIPauseGame)) {
+        engine::Log::Warning("Pause: the scene has no pause dialog");
+        return;
+    }
     hud::PlaySound(SoundName::PressButton);
     UIPopupManager::Show(UIPopupName::UIPauseGame, {}, true, true);
     controller->Pause(true);

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "ui/hud/HudSound.h"
 #include "ui/tween/MyTweenScale.h"
+#include "world/effects/CameraEffect.h"
 
 namespace {
 constexpr int kComboText = 17;
@@ -79,7 +80,12 @@ void UIComboEffect::Present(engine::GameObject& obj, const engine::Vector3& posi
     if (mapPosition && canvas && cam)
         local = Extensions::TransformExtensions::WorldToCanvasPosition(*canvas, *cam, position);
     obj.transform().SetLocalPosition(local);
-    if (auto* scale = obj.GetComponent<MyTweenScale>()) scale->Play(nullptr);
+    if (auto* scale = obj.GetComponent<MyTweenScale>())
+        scale->Play([] {
+            engine::Camera* main = engine::Camera::main();
+            if (auto* shake = main ? main->gameObject().GetComponent<CameraEffect>() : nullptr)
+                shake->Shake(0.5f, 0.08f);
+        });
     hud::PlaySound(SoundName::Combo);
     StartRoutine(HideLater(engine::Ref<engine::GameObject>(&obj)));
 }

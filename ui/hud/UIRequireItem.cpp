@@ -1,6 +1,6 @@
 #include "ui/hud/UIRequireItem.h"
 
-#include "ui/UiObjects.h"
+#include "app/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +18,7 @@ void UISmallIconHandler::ChangeStatus(bool status) {
 
 UISmallIconHandler* UIRequireItem::LoadIcon(const std::string& name) {
     if (!iconHolder) return nullptr;
-    engine::GameObject* icon = uiobjects::LoadGameObject(iconHolder.get(), kIconPath + name);
+    engine::GameObject* icon = Utils::LoadGameObject(iconHolder.get(), kIconPath + name);
     return icon ? icon->GetComponent<UISmallIconHandler>() : nullptr;
 }
 
@@ -41,7 +41,7 @@ void UIRequireItem::Init(const std::string& name, int count, float factor) {
 }
 
 void UIRequireItem::Init(const std::string& name, int count) {
-    if (iconHolder) uiobjects::DestroyAllChild(*iconHolder);
+    if (iconHolder) Utils::DestroyAllChild(*iconHolder);
     total = count;
     requireItemName = name;
     if (sprChecked) sprChecked->SetActive(false);
@@ -81,12 +81,12 @@ void UIRequireItem::UpdateItemRequire(int count) {
 }
 
 void UIRequireItemLost::Init(const std::string& name, const std::string& value) {
-    uiobjects::LoadGameObject(&transform(), kIconPath + name);
+    Utils::LoadGameObject(&transform(), kIconPath + name);
     if (lblValue) lblValue->text = value;
 }
 
 engine::GameObject* UISmallIconItem::Load(const std::string& source) {
-    return uiobjects::LoadGameObject(&transform(), kIconPath + source);
+    return Utils::LoadGameObject(&transform(), kIconPath + source);
 }
 
 void UISmallIconItem::Init(const std::string& source, int value) {

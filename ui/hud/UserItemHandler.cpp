@@ -1,9 +1,10 @@
 #include "ui/hud/UserItemHandler.h"
 
+#include "app/Utils.h"
+#include "data/ProfileManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "play/GamePlayManager.h"
-#include "ui/UiObjects.h"
 #include "ui/hud/GameUIHandler.h"
 #include "world/effects/BottleEffectBase.h"
 
@@ -23,8 +24,7 @@ void UserItemHandler::Init(const std::optional<InventoryInfo>& info) {
     if (data->m_Count <= 0) return;
     if (lbNumber) lbNumber->text = std::to_string(data->m_Count);
     // Item ids come from the inventory; the loader keeps every path inside the resources.
-    engine::GameObject* visual =
-        uiobjects::LoadGameObject(&transform(), "Game/UserItem/" + data->m_Id);
+    engine::GameObject* visual = Utils::LoadGameObject(&transform(), "Game/UserItem/" + data->m_Id);
     auto* loaded = visual ? visual->GetComponent<BottleEffectBase>() : nullptr;
     if (!loaded) return;
     SetInteractable(true);
@@ -36,7 +36,9 @@ void UserItemHandler::OnButtonClick() {
     if (!controller || !controller->IsRunning() || !data) return;
     if (data->m_Count <= 0 || !effect) return;
     // The profile first: a count it refuses to lower is not used here either.
-    if (!uiobjects::AddToInventory(data->m_Id, -1)) return;
+    if (!ProfileManager::IsInstanceValid() ||
+        !ProfileManager::Instance()->AddToInventory(data->m_Id, -1))
+        return;
     SetInteractable(false);
     StartRoutine(CoolDown(effect->timeLife));
     --data->m_Count;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "play/GamePlayManager.h"
 #include "ui/tutorial/BaseTutorialLevel.h"
 #include "ui/tutorial/TutorialController.h"
 
@@ -30,6 +31,7 @@ void Tutorial::Start() {
     crashBottles.clear();
     finishUpdate = true;
     isTrue = false;
+    if (gamePlayManager) gamePlayManager->OnActiveFingerEffect(true);
 }
 
 void Tutorial::Update() {

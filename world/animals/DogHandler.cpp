@@ -197,6 +197,8 @@ void DogHandler::OnDespawn() {
     isScare = false;
     isDone = false;
     targetBone = nullptr;
+    // A dog handed out again starts without its last life's bone motion.
+    findBoneAi = nullptr;
     if (engine::BoxCollider2D* c = boxCollider.get()) c->SetEnabled(true);
     if (AnimalLinks::IsBossLevel() && AnimalLinks::HasEffect(EffectID::ThrowDog))
         AnimalLinks::Throw(EffectID::ThrowDog);

@@ -35,7 +35,9 @@ void MeoTenluaHandler::FrameStep() {
 void MeoTenluaHandler::onTrigger(engine::Collider2D* other) {
     if (other) engine::Log::Info("<color=blue>" + other->gameObject().name() + "</color>");
     SmallCatHandler::onTrigger(other);
-    SetColliderTrigger(true);
+    // A trigger from the landing on would drop the cat through the floor: it stays solid
+    // until it takes off.
+    if (startMoving) SetColliderTrigger(true);
     if ((other && other->gameObject().name() == "PrepareFloor") || falling)
         gameObject().SetLayer(LayerOr("Obstacle_0", 14));
     if (!other) return;
@@ -58,6 +60,7 @@ void MeoTenluaHandler::OnDespawn() {
 void MeoTenluaHandler::StartMoveCircle() {
     loop = 0;
     startMoving = true;
+    SetColliderTrigger(true);
     MoveToCircle();
 }
 

@@ -1,0 +1,54 @@
+// The play scene as a level starts: its machines fire and the bottles rise over the
+// background, seen through the off-screen renderer.
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/ZQSceneManager.h"
+#include "assets/TestSettings.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/runtime/WindowBackend.h"
+#include "engine/scene/SceneManager.h"
+#include "play/BackgroundContainer.h"
+#include "tests/play/machines/MachineFixture.h"
+
+namespace machines_test {
+namespace {
+
+TEST(PlaySceneLaunchTest, ALevelsMachinesFireIntoTheView) {
+    engine::TestWorld world;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto window = engine::WindowBackend::Open(
+        world.world(), engine::WindowOptions{"play", 540, 960, false, true, true});
+    if (!window) GTEST_SKIP() << "no off-screen video driver";
+    tavimor::RegisterAll();
+    assets_test::UseDeploymentSettings();
+    engine::SceneManager::LoadSceneImmediate("Scene_MainMenu");
+    world.Step();
+    if (ZQSceneManager::IsInstanceValid()) ZQSceneManager::Instance()->param = engine::Value(8);
+    engine::SceneManager::LoadSceneImmediate("Scene_ActionPhase");
+    world.Step();
+    GamePlayManager* gpm = GamePlayManager::instance.get();
+    ASSERT_TRUE(gpm);
+    ASSERT_TRUE(gpm->machineController);
+    gpm->Init();
+    gpm->FadeFinish();
+    world.StepSeconds(5.5);
+    ASSERT_TRUE(gpm->bg);
+    EXPECT_EQ(gpm->bg->transform().children().size(), 1u);
+    int inView = 0;
+    for (const BottleHanlder* b :
+         ObjectPoolManager::Instance()->gameObject().GetComponentsInChildren<BottleHanlder>()) {
+        const engine::Vector3 p = b->transform().position();
+        inView += LaunchPhysics::InView(p.x, p.y);
+    }
+    EXPECT_GT(inView, 0);
+    const auto img = engine::ScreenCapture::Capture(world.world());
+    ASSERT_TRUE(img);
+    if (const char* dir = std::getenv("TAVIMOR_FRAMES"))
+        img->SavePng(std::filesystem::path(dir) / "play_launch.png");
+    ZQConfigManager::configMachine.reset();
+    ZQConfigManager::configPattern.reset();
+}
+
+}  // namespace
+}  // namespace machines_test
