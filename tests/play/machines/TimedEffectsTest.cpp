@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/time/Time.h"
@@ -174,6 +175,37 @@ TEST(TimedEffectsTest, LightningCrashesTheHarmlessBottles) {
     EXPECT_FALSE(cat.gameObject().activeInHierarchy());
     EXPECT_TRUE(bomb.gameObject().activeInHierarchy());
     EXPECT_LT(f.RunOut(EffectID::Lighning), 0.6);
+}
+
+TEST(TimedEffectsTest, CatsFiredDuringScalingComeOutScaledAndStickyTurnsSpaceTheirHolds) {
+    tavimor::RegisterAll();  // the table records' fields, before the tables are read
+    Field::Machines(
+        "1\t0\t0\t5\t5\t0.2\t3\t3\t0\t800\t800\t0\t-15."
+        "5\tfalse\tMeoXanh\tfalse\ttrue\tfalse\t\t0\t0\n");
+    Field::Patterns("1\tOne\t1\t0\n");
+    Level f;
+    auto& scaling = f.Kind<ScalingEffect>(EffectID::ScalingBottle);
+    scaling.Init(20, 1.5f);
+    f.registry->Throw(EffectID::ScalingBottle, eUseful::Useful);
+    f.tw.Step();
+    f.machines->InitBottles({BottleData{}});
+    f.machines->InitPatterns({{1}});
+    f.machines->StartAllMachine();
+    f.tw.StepSeconds(2.6);  // the hold, then a turn of three 0.2 s apart
+    ASSERT_EQ(f.machines->patterns.size(), 1u);
+    ASSERT_EQ(f.Machine(0, 0)->shotCount, 3);
+    const auto bottles = f.Bottles();
+    ASSERT_EQ(bottles.size(), 3u);
+    std::vector<float> holds;
+    for (const BottleHanlder* b : bottles) {
+        EXPECT_NEAR(b->transform().localScale().x, 1.2f, 1e-4);
+        EXPECT_TRUE(b->isSticky);
+        holds.push_back(b->TimeToStartSticky);
+    }
+    std::sort(holds.begin(), holds.end());
+    EXPECT_NEAR(holds[0], 0.0f, 1e-5);
+    EXPECT_NEAR(holds[1], 0.2f, 1e-5);
+    EXPECT_NEAR(holds[2], 0.4f, 1e-5);
 }
 
 }  // namespace
