@@ -6,6 +6,7 @@
 #include "assets/templates/FieldTemplates.h"
 #include "assets/templates/UiPartTemplates.h"
 #include "assets/templates/MachineTemplates.h"
+#include "assets/templates/ParticleTemplates.h"
 
 namespace assets {
 namespace {
@@ -23,6 +24,7 @@ constexpr TemplateFamily kFamilies[] = {
     {"Icon", "ObjectIcon/SmallIcon/", RegisterIconTemplates},
     {"Machine", "Game/Machine/", RegisterMachineTemplates},
     {"Background", "Game/Background/", RegisterBackgroundTemplates},
+    {"Particle", "Game/Particle/", RegisterParticleTemplates},
 };
 
 }  // namespace

@@ -137,8 +137,12 @@ TEST_F(ConfigRecordsTest, NumberAndNameListsRaiseOnABadItem) {
     ConfigBossRecord boss;
     boss.effects = "ThrowDog;Frenzy";
     EXPECT_EQ(boss.GetEffects(), (std::vector<EffectID>{EffectID::ThrowDog, EffectID::Frenzy}));
+    // A name that is no effect (a misspelling, a trailing ";") is left out of the list.
     boss.effects = "Lightning";
-    EXPECT_THROW(boss.GetEffects(), engine::FormatError);
+    EXPECT_TRUE(boss.GetEffects().empty());
+    boss.effects = "ThrowDog;Lightning;;FrozenClock;";
+    EXPECT_EQ(boss.GetEffects(),
+              (std::vector<EffectID>{EffectID::ThrowDog, EffectID::FrozenClock}));
 }
 
 TEST_F(ConfigRecordsTest, LevelDerivedValues) {
