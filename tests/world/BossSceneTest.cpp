@@ -8,6 +8,7 @@
 #include "app/ZQSceneManager.h"
 #include "assets/TestSettings.h"
 #include "cmd/GameRegistration.h"
+#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ScreenCapture.h"
@@ -27,6 +28,7 @@ class BossSceneTest : public ::testing::Test {
     GamePlayManager* PlayLevel(int level) {
         tavimor::RegisterAll();
         assets_test::UseDeploymentSettings();
+        UserData::Init();  // the menu sends a player without a record to the title
         engine::SceneManager::LoadSceneImmediate("Scene_MainMenu");
         world.Step();
         if (ZQSceneManager::IsInstanceValid())
@@ -109,6 +111,7 @@ TEST(BossSceneFrameTest, TheBarSitsUnderTheHudWithItsBurst) {
     if (!window) GTEST_SKIP() << "no off-screen video driver";
     tavimor::RegisterAll();
     assets_test::UseDeploymentSettings();
+    UserData::Init();
     engine::SceneManager::LoadSceneImmediate("Scene_MainMenu");
     world.Step();
     ZQSceneManager::Instance()->param = engine::Value(20);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BottleFieldFixture.h"
+#include "app/MouseDrag.h"
 #include "assets/builders/Builders.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -249,6 +250,21 @@ TEST_F(BottleLifeTest, GlowPulseIsOneLoopOnRealTime) {
     world.StepSeconds(0.5);
     EXPECT_NEAR(bg->color().a, 1.0f, 0.05f);
     engine::Time::SetTimeScale(1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BottleLifeTest, DeveloperDragCrashesTheBottleItTouches) {
+    BottleHanlder* bottle = Launch("bottleMeoXanh", {0, 0, 0}, {0, 1, 0}, 0);
+    auto& drag = GameObject::Create("Drag").AddComponent<MouseDrag>();
+    GameObject& wall = GameObject::Create("Wall");
+    drag.CrashBottleOnContact(wall.AddComponent<engine::BoxCollider2D>());
+    EXPECT_TRUE(bottle->gameObject().activeSelf());
+    drag.CrashBottleOnContact(*bottle->GetComponent<engine::Collider2D>());
+    EXPECT_FALSE(bottle->gameObject().activeSelf());
+    EXPECT_EQ(ScoreManager::Instance().Score(), 1);
 }
 
 }  // namespace
