@@ -51,7 +51,7 @@ void UIEnterGame(engine::GameObject& root) {
     dialog.boosterBG = engine::SpriteLibrary::Get("BoosterSlot");
     for (int i = 0; i < 2; ++i) {
         auto& slot = AddPanel(frame, "Slot" + std::to_string(i), kDialogInset,
-                              Anchors::At({0.5f, 1}, {130, 130}, {i == 0 ? -80.0f : 80.0f, -420}));
+                              Anchors::Center({130, 130}, {i == 0 ? -80.0f : 80.0f, -125}));
         dialog.gridBooster.push_back(RefTo(slot));
     }
 
