@@ -30,17 +30,17 @@ void AddTopBar(GameObject& canvas, MainSceneUI& menu) {
     auto& bar = AddPanel(canvas, "TopBar", kBar, Anchors::Top(110, 0));
     menu.topBar.push_back(RefTo(bar.transform()));
     AddImage(bar.gameObject(), "CoinIcon", "Coin", Anchors::At({0, 0.5f}, {48, 48}, {12, 0}));
-    menu.coinLb = RefTo(AddText(bar.gameObject(), "CoinLb", "0", 32,
-                                Anchors::At({0, 0.5f}, {96, 60}, {64, 0}),
-                                engine::TextAnchor::MiddleLeft));
+    menu.coinLb =
+        RefTo(AddText(bar.gameObject(), "CoinLb", "0", 32,
+                      Anchors::At({0, 0.5f}, {96, 60}, {64, 0}), engine::TextAnchor::MiddleLeft));
     auto& lives =
         AddButton(bar.gameObject(), "Lives", "", Anchors::At({0, 0.5f}, {150, 90}, {162, 0}),
                   Call(self, &MainSceneUI::OnClickMoreLive), engine::Color(0, 0, 0, 0));
     AddUiSprite("LivesHeart", {60, 60}, engine::Color(1, 0.35f, 0.4f, 1),
                 engine::PlaceholderShape::Circle, "");
     AddImage(lives.gameObject(), "Heart", "LivesHeart", Anchors::At({0, 0.5f}, {60, 60}, {2, 0}));
-    menu.liveLb = RefTo(AddText(lives.gameObject(), "LiveLb", "5", 34,
-                                Anchors::At({0, 0.5f}, {60, 60}, {2, 0})));
+    menu.liveLb = RefTo(
+        AddText(lives.gameObject(), "LiveLb", "5", 34, Anchors::At({0, 0.5f}, {60, 60}, {2, 0})));
     menu.unlimitedLive = RefTo(AddImage(lives.gameObject(), "Unlimited", "Unlimited",
                                         Anchors::At({0, 0.5f}, {60, 60}, {2, 0})));
     menu.timeLb = RefTo(AddText(lives.gameObject(), "TimeLb", "Full", 28,
