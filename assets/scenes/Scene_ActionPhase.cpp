@@ -1,6 +1,7 @@
 #include "app/ZQScenes.h"
 #include "assets/builders/Builders.h"
 #include "assets/hud/Hud.h"
+#include "assets/hud/TutorialLayer.h"
 #include "assets/scenes/PlayFieldFloor.h"
 #include "assets/scenes/Scenes.h"
 #include "data/ObjectPoolManager.h"
@@ -12,7 +13,6 @@
 #include "play/ZQInputController.h"
 #include "play/ZQPlayerController.h"
 #include "ui/hud/GameUIHandler.h"
-#include "ui/tutorial/Tutorial.h"
 #include "play/machines/LaunchPhysics.h"
 #include "assets/scenes/MachinePieces.h"
 #include "play/BackgroundContainer.h"
@@ -87,7 +87,7 @@ void Scene_ActionPhase() {
     controller.uiContainer = RefTo(hud::AddGameHud());
     AddPopupCanvas(ZQScenes::MainGame);
     // The tutorial driver stays even when no lesson runs: machines and the HUD consult it.
-    AddObject("Tutorial").AddComponent<Tutorial>().gamePlayManager = RefTo(controller);
+    hud::AddPlayTutorial(*controller.uiContainer, controller);
     // To add as their builders land: the boss bar (boss) and the particle manager.
     (void)controller;
 }
