@@ -1,5 +1,7 @@
 #include "play/ZQPlayerController.h"
 
+#include <algorithm>
+
 #include "app/EkAudioManager.h"
 #include "data/GameConstant.h"
 #include "data/ObjectPoolManager.h"
@@ -62,7 +64,7 @@ void ZQPlayerController::OnFingerMove(engine::Vector3 hitPoint) {
         return;
     }
     const engine::Vector2 p{hitPoint.x, hitPoint.y};
-    const BottleMap bottles = FindBottles(p, &lastBottleHit);
+    const BottleMap bottles = FindBottles(p);
     OnHitScreen(p, bottles);
     oldHit = p;
 }
@@ -76,40 +78,51 @@ void ZQPlayerController::LockedMove(engine::Vector3 hitPoint) {
 
 namespace {
 int BottleMask() {
-    int layer = engine::LayerMask::NameToLayer(ZQPlayerController::kBottleLayer);
-    if (layer < 0) layer = GameConstant::bottleLayerList[0];
-    return 1 << layer;
+    // Looked up until the project names the layer; the fallback is the same layer.
+    static int named = -1;
+    if (named < 0) named = engine::LayerMask::NameToLayer(ZQPlayerController::kBottleLayer);
+    return 1 << (named >= 0 ? named : GameConstant::bottleLayerList[0]);
 }
 
-// Replaces in place, so the order stays the order of first finding.
-template <typename K, typename V>
-void Put(std::vector<std::pair<K, V>>& map, const K& key, V value) {
-    for (auto& entry : map)
-        if (entry.first == key) {
-            entry.second = value;
-            return;
-        }
-    map.emplace_back(key, value);
+bool SeenBefore(const std::vector<engine::Collider2D*>& colliders, std::size_t i) {
+    for (std::size_t j = 0; j < i; ++j)
+        if (&colliders[j]->gameObject() == &colliders[i]->gameObject()) return true;
+    return false;
 }
 }  // namespace
 
-ZQPlayerController::BottleMap ZQPlayerController::FindBottles(engine::Vector2 point,
-                                                              engine::Vector2* lastHit) {
+BottleHanlder* ZQPlayerController::BottleOf(engine::GameObject& go) {
+    const auto it = known_.find(&go);
+    if (it != known_.end() && it->second.object.get() == &go &&
+        (it->second.bottle || !it->second.bottle.IsDestroyed()))
+        return it->second.bottle.get();
+    // Pooled bottles come back, so the table stays small; a flood of one-off objects is cut.
+    if (known_.size() > 1024) known_.clear();
+    BottleHanlder* b = go.GetComponent<BottleHanlder>();
+    known_[&go] = KnownObject{engine::Ref<engine::GameObject>(&go), engine::Ref<BottleHanlder>(b)};
+    return b;
+}
+
+ZQPlayerController::BottleMap ZQPlayerController::FindBottles(engine::Vector2 point) {
     const auto colliders = engine::Physics2D::OverlapCircleAll(point, kSliceRadius, BottleMask());
     BottleMap bottles;
     if (colliders.empty()) return bottles;
-    if (lastHit) {
-        const engine::Vector3 p = colliders.back()->transform().position();
-        *lastHit = {p.x, p.y};
+    const engine::Vector3 last = colliders.back()->transform().position();
+    lastBottleHit = {last.x, last.y};
+    bottles.reserve(colliders.size());
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        // One entry per object, however many of its colliders were found.
+        if (SeenBefore(colliders, i)) continue;
+        BottleHanlder* b = BottleOf(colliders[i]->gameObject());
+        if (!b) continue;
+        // Two kinds can share an id: the later one takes the earlier one's place.
+        const auto same = std::find_if(bottles.begin(), bottles.end(),
+                                       [b](const auto& e) { return e.first == b->generateID; });
+        if (same != bottles.end())
+            same->second = b;
+        else
+            bottles.emplace_back(b->generateID, b);
     }
-    // One entry per object, however many of its colliders were found.
-    std::vector<std::pair<const engine::GameObject*, engine::GameObject*>> objects;
-    objects.reserve(colliders.size());
-    for (engine::Collider2D* c : colliders)
-        Put(objects, static_cast<const engine::GameObject*>(&c->gameObject()), &c->gameObject());
-    bottles.reserve(objects.size());
-    for (const auto& [key, go] : objects)
-        if (BottleHanlder* b = go->GetComponent<BottleHanlder>()) Put(bottles, b->generateID, b);
     return bottles;
 }
 

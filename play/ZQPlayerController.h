@@ -3,6 +3,7 @@
 // finger, counts harmless crashes into combos, and holds slicing back while an ice lock is
 // on. Every bottle and animal of a level lives under its `bottleContainner`.
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -68,12 +69,21 @@ class ZQPlayerController : public ManualSingletonMono<ZQPlayerController> {
     bool CheckDir(engine::SwipeDirection dir) const;
     void UnleashedEnergy() {}
 
-    // The bottles that one move event at `point` slices, in the order found.
-    static BottleMap FindBottles(engine::Vector2 point, engine::Vector2* lastHit);
+    // The bottles that one move event at `point` slices, in the order found; notes the last
+    // one found in `lastBottleHit`.
+    BottleMap FindBottles(engine::Vector2 point);
 
   private:
     void PlayTrailParticles(bool play);
     void LockedMove(engine::Vector3 hitPoint);
+    BottleHanlder* BottleOf(engine::GameObject& go);
+    // Which bottle component an object carries, remembered per object: a move event asks
+    // for the same few bottles many times a second.
+    struct KnownObject {
+        engine::Ref<engine::GameObject> object;
+        engine::Ref<BottleHanlder> bottle;
+    };
+    std::unordered_map<const engine::GameObject*, KnownObject> known_;
     engine::RoutineHandle comboRoutine;
     engine::RoutineHandle lockRoutine;
 };

@@ -10,6 +10,7 @@ namespace engine {
 
 void Transform::Changed() {
     ++version_;
+    ++anyChange_;
     OnTransformChanged();
 }
 

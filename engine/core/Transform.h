@@ -75,6 +75,8 @@ class Transform : public Component {
 
     // Bumped on every change of this transform; physics uses it to notice moves.
     std::uint64_t version() const { return version_; }
+    // Bumped on every change of any transform: a query can tell that nothing moved at all.
+    static std::uint64_t anyChange() { return anyChange_; }
 
   protected:
     virtual void OnTransformChanged() {}
@@ -92,6 +94,7 @@ class Transform : public Component {
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     std::uint64_t version_ = 0;
+    inline static std::uint64_t anyChange_ = 0;
 };
 
 }  // namespace engine

@@ -149,6 +149,9 @@ void PhysicsWorld::SetGravity(Vector2 gravity) {
 // ---- transform sync ---------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
+    // Queries sync first; when no transform has changed since the last walk there is nothing
+    // to push, and many queries a frame (one per finger move) stay cheap.
+    if (syncedAnyChange_ == Transform::anyChange()) return;
     for (const auto& ref : bodies_) {
         Rigidbody2D* rb = ref.get();
         if (rb && rb->body_ && ChainVersion(rb->transform()) != rb->syncedVersion_)
@@ -156,6 +159,7 @@ void PhysicsWorld::SyncTransforms() {
     }
     for (const Slot& s : slots_)
         if (Collider2D* c = s.collider.get()) SyncCollider(*c);
+    syncedAnyChange_ = Transform::anyChange();
 }
 
 void PhysicsWorld::TeleportBody(Rigidbody2D& rb) {
@@ -236,6 +240,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     rb.body_ = b2_->CreateBody(&def);
     rb.syncedVersion_ = ChainVersion(rb.transform());
     bodies_.emplace_back(&rb);
+    syncedAnyChange_ = kNeverSynced;
     for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>(true))
         if (c->slot_ >= 0) Reattach(*c);
     rb.ApplyMass();
@@ -277,6 +282,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
         slots_.emplace_back();
     }
     slots_[static_cast<std::size_t>(slot)] = {Ref<Collider2D>(&c), ++nextId_};
+    syncedAnyChange_ = kNeverSynced;
     c.slot_ = slot;
     c.id_ = nextId_;
     c.layer_ = c.gameObject().layer();

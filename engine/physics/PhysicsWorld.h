@@ -123,6 +123,9 @@ class PhysicsWorld final : public WorldService {
     std::unique_ptr<Filter> filter_;
     std::unique_ptr<b2World> b2_;
     std::vector<Ref<Rigidbody2D>> bodies_;
+    static constexpr std::uint64_t kNeverSynced = ~std::uint64_t{0};
+    // Transform::anyChange() at the end of the last full sync.
+    std::uint64_t syncedAnyChange_ = kNeverSynced;
     std::vector<Slot> slots_;
     std::vector<int> freeSlots_;
     std::uint64_t nextId_ = 0;

@@ -127,5 +127,20 @@ TEST_F(SlicingTest, SetUpFreesALockAndItsOldUnlockNeverFires) {
     EXPECT_TRUE(controller->IsLockTouch());
 }
 
+TEST_F(SlicingTest, TheLightningStrikeCrashesTheHarmlessBottlesOnly) {
+    auto cat1 = Bottle({-1, 1});
+    auto cat2 = Bottle({1, 1});
+    auto* bomb =
+        ObjectPoolManager::InstanceView<BottleHanlder>("Game/Bottle/bottleLiquidBoom1", {0, -1, 0});
+    ASSERT_NE(bomb, nullptr);
+    bomb->SetupData(BottleObject("Game/Bottle/bottleLiquidBoom1", {}));
+    EXPECT_EQ(gpm->Lightning(), 2);
+    EXPECT_TRUE(Crashed(cat1));
+    EXPECT_TRUE(Crashed(cat2));
+    EXPECT_TRUE(bomb->gameObject().activeInHierarchy());
+    EXPECT_TRUE(gpm->isRun);         // the bomb was left alone
+    EXPECT_EQ(gpm->Lightning(), 0);  // an empty field scores nothing
+}
+
 }  // namespace
 }  // namespace playtest
