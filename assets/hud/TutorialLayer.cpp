@@ -6,6 +6,7 @@
 #include "assets/templates/UiPartTemplates.h"
 #include "data/ConfigString.h"
 #include "data/ZQConfigManager.h"
+#include "engine/ui/LayoutGroup.h"
 #include "play/GamePlayManager.h"
 #include "ui/hud/GameUIHandler.h"
 #include "ui/tutorial/OpacityUI.h"

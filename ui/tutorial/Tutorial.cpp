@@ -9,6 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "play/GamePlayManager.h"
+#include "ui/UIPopup.h"
+#include "ui/UIPopupManager.h"
 #include "ui/tutorial/BaseTutorialLevel.h"
 #include "ui/tutorial/OpacityUI.h"
 #include "ui/tutorial/TutorialController.h"
@@ -130,7 +132,14 @@ engine::Routine Tutorial::UseEnegy(float delay) {
 
 engine::Routine Tutorial::Pause(float delay) {
     co_await engine::WaitForSeconds(delay);
+    // A level that ended meanwhile keeps its result dialog running.
+    if (!isTrue || DialogShowing()) co_return;
     if (GamePlayManager* gpm = gamePlayManager.get()) gpm->Pause(true);
+}
+
+bool Tutorial::DialogShowing() {
+    const UIPopup* popup = UIPopupManager::GetCurrentPopup();
+    return popup && popup->gameObject().activeInHierarchy();
 }
 
 void Tutorial::AddCrashBottle(const engine::Ref<BottleHanlder>& bot) {

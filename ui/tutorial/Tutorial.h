@@ -73,6 +73,8 @@ class Tutorial : public engine::Behaviour {
     // Ends a lesson that cannot go on without marking it: parts off, play goes on.
     void AbandonLesson();
 
+    // A dialog (the result, the pause) is up over play.
+    static bool DialogShowing();
     // The lesson mark of a level, read from the preference store.
     static bool LessonDone(int lessonLevel);
 

@@ -76,6 +76,8 @@ void TutorialLevel03::OnNextQueue() {
     switch (queue) {
         case 1:
             if (driver) driver->SetCanUseEnergy(false);
+            // The HUD hides the energy button on the first levels; this lesson brings it in.
+            if (energy) energy->gameObject().SetActive(true);
             HandOff();
             ClosePanel();
             SentenceAfter(1, 0.5f);

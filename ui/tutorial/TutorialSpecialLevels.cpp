@@ -45,6 +45,12 @@ void TutorialLevel08::OnUpdate() {
 
 engine::Routine TutorialLevel08::OnNextQueue(float wait) {
     co_await engine::WaitForSecondsRealtime(wait);
+    Tutorial* driver = Driver();
+    if (driver && Tutorial::DialogShowing()) {
+        engine::Log::Warning("Tutorial: the level ended before the objective lesson");
+        driver->AbandonLesson();
+        co_return;
+    }
     OnNextQueue();
 }
 
