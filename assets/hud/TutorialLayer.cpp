@@ -59,8 +59,8 @@ PanelTween& AddDarkBackground(GameObject& canvas) {
 DialougePosition AddAnchors(GameObject& canvas) {
     DialougePosition anchors;
     for (const auto& [name, y] : {std::pair{"Anchor0", 0.66f}, std::pair{"Anchor1", 0.45f}})
-        anchors.pos.emplace_back(&AddUiNode(canvas, name, Anchors::At({0.5f, y}, {10, 10}))
-                                      .transform());
+        anchors.pos.emplace_back(
+            &AddUiNode(canvas, name, Anchors::At({0.5f, y}, {10, 10})).transform());
     return anchors;
 }
 
@@ -75,9 +75,9 @@ UIDialouge& AddDialogue(GameObject& canvas, PanelTween& tween) {
     text.rectTransform()->SetOffsetMin({18, 44});
     NoHits(text);
     panel.scriptText = RefTo(text);
-    auto& tap = AddText(bg.gameObject(), "TapToContinue", Caption(kTapCaption, "Tap to continue"),
-                        20, Anchors::Bottom(36, 8), engine::TextAnchor::MiddleCenter,
-                        Color(1, 0.9f, 0.4f, 1));
+    auto& tap =
+        AddText(bg.gameObject(), "TapToContinue", Caption(kTapCaption, "Tap to continue"), 20,
+                Anchors::Bottom(36, 8), engine::TextAnchor::MiddleCenter, Color(1, 0.9f, 0.4f, 1));
     NoHits(tap);
     panel.tapToContinute = RefTo(tap);
     return panel;

@@ -7,6 +7,7 @@
 #include "assets/templates/FieldTemplates.h"
 #include "assets/templates/UiPartTemplates.h"
 #include "assets/templates/MachineTemplates.h"
+#include "assets/templates/ParticleTemplates.h"
 #include "assets/templates/MenuTemplates.h"
 
 namespace assets {
@@ -27,6 +28,7 @@ constexpr TemplateFamily kFamilies[] = {
     {"Menu", "Prefabs/UI/Menu/", RegisterMenuTemplates},
     {"Machine", "Game/Machine/", RegisterMachineTemplates},
     {"Background", "Game/Background/", RegisterBackgroundTemplates},
+    {"Particle", "Game/Particle/", RegisterParticleTemplates},
 };
 
 }  // namespace

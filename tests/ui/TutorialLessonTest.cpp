@@ -95,7 +95,8 @@ class TutorialLessonTest : public uitest::MenuFixture {
     }
     void CutHeldBottles() {
         std::vector<Vector3> at;
-        for (const auto& b : Play().curBottle) at.push_back(b->transform().position());
+        for (const auto& b : Play().curBottle)
+            at.push_back(b->transform().position());
         Stroke(at);
     }
 
@@ -141,7 +142,8 @@ class TutorialLessonTest : public uitest::MenuFixture {
         if (!record) return out;
         const auto sentences = record->GetAllSentences(level);
         if (!sentences) return out;
-        for (const auto& s : *sentences) out.push_back(UIDialouge::BreakLines(s));
+        for (const auto& s : *sentences)
+            out.push_back(UIDialouge::BreakLines(s));
         return out;
     }
     void ExpectPlayGoesOn(int level) {
@@ -210,7 +212,9 @@ TEST_P(LessonLevels, ANewPlayerMeetsTheLessonOnceAndPlayGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Levels, LessonLevels,
                          ::testing::Values(Lesson{1, 1, 0}, Lesson{2, 1, 0}, Lesson{3, 2, 1},
                                            Lesson{4, 0, 0}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST_F(TutorialLessonTest, ALevelWithoutALessonShowsNone) {
     ToMainMenu();

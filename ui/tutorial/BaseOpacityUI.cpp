@@ -16,9 +16,12 @@ void BaseOpacityUI::OnStart() {
     graphics.clear();
     shadows.clear();
     renderers.clear();
-    for (auto* g : gameObject().GetComponents<engine::Graphic>()) graphics.emplace_back(g);
-    for (auto* s : gameObject().GetComponents<engine::Shadow>()) shadows.emplace_back(s);
-    for (auto* r : gameObject().GetComponents<engine::SpriteRenderer>()) renderers.emplace_back(r);
+    for (auto* g : gameObject().GetComponents<engine::Graphic>())
+        graphics.emplace_back(g);
+    for (auto* s : gameObject().GetComponents<engine::Shadow>())
+        shadows.emplace_back(s);
+    for (auto* r : gameObject().GetComponents<engine::SpriteRenderer>())
+        renderers.emplace_back(r);
     SetupOpacityPoint();
 }
 

@@ -166,12 +166,11 @@ void BaseTutorialLevel::ArrowAt(const engine::Vector3& position, float wait, boo
 
 void BaseTutorialLevel::SliceGesture() {
     TutorialGesture* hand = tutController ? tutController->gesture.get() : nullptr;
-    if (hand)
-        StartRoutine(hand->PlayHandGesture(kGestureWait, {}, TutorialGestureType::slice, 1));
+    if (hand) StartRoutine(hand->PlayHandGesture(kGestureWait, {}, TutorialGestureType::slice, 1));
 }
 
-void BaseTutorialLevel::TouchGesture(const engine::Transform* target,
-                                     const engine::Vector3& offset, float distance) {
+void BaseTutorialLevel::TouchGesture(const engine::Transform* target, const engine::Vector3& offset,
+                                     float distance) {
     TutorialGesture* hand = tutController ? tutController->gesture.get() : nullptr;
     if (!hand || !target) return;
     const engine::Vector3 rise = HudOffset({0, distance, 0});

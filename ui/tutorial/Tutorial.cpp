@@ -112,7 +112,8 @@ bool Tutorial::InitConfig() {
     }
     dialouge.bottleCount = configTutorial->bottleCount;
     if (auto sentences = configTutorial->GetAllSentences(level)) dialouge.sentences = *sentences;
-    for (const auto& sentence : dialouge.sentences) engine::Log::Info(sentence);
+    for (const auto& sentence : dialouge.sentences)
+        engine::Log::Info(sentence);
     return true;
 }
 

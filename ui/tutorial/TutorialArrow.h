@@ -19,8 +19,7 @@ class TutorialArrow : public engine::Behaviour {
     bool localTransform = false;
 
     void OnActive(bool value);
-    engine::Routine UpdateArrowPos(engine::Vector3 position, float delay, bool scale,
-                                   bool local);
+    engine::Routine UpdateArrowPos(engine::Vector3 position, float delay, bool scale, bool local);
     void UpdatePosition(const engine::Vector3& position, bool flipt, bool local);
     void Flipt(bool flipt);
     void PlayTweenX(float duration);
