@@ -1,9 +1,12 @@
 #pragma once
 // Splitting of list cells for the record getters. Items are split at every separator, empty
-// items kept; a number or name that does not parse throws engine::FormatError.
+// items kept; a number that does not parse throws engine::FormatError, a name that does not
+// parse is logged and left out.
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 
 class ConfigCells {
@@ -15,8 +18,15 @@ class ConfigCells {
     static std::vector<E> EnumList(std::string_view cell) {
         std::vector<E> out;
         if (cell.empty()) return out;
-        for (const auto& item : engine::Text::Split(cell, ';'))
-            out.push_back(engine::Text::ParseEnum<E>(item));
+        // A table file can be replaced by the player's own; an item that names no member is
+        // logged and skipped rather than failing the whole row.
+        for (const auto& item : engine::Text::Split(cell, ';')) {
+            if (const auto v = engine::Text::TryParseEnum<E>(item))
+                out.push_back(*v);
+            else
+                engine::Log::Warning("Config: '" + std::string(item) +
+                                     "' is no known name, skipped");
+        }
         return out;
     }
 };

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "data/GameMode.h"
+#include "records/Booster.h"
 #include "ui/GiftContent.h"
 #include "ui/UIPopup.h"
 #include "ui/UIPopupManager.h"
@@ -28,6 +30,19 @@ struct PopupParam<UIPopupName::UIGift> {
 template <>
 struct PopupParam<UIPopupName::UIHUD> {
     using type = HUDUIItemFlow;
+};
+
+template <>
+struct PopupParam<UIPopupName::UIEnterGame> {
+    using type = GameMode;
+};
+template <>
+struct PopupParam<UIPopupName::UIBuyBooster> {
+    using type = Booster;
+};
+template <>
+struct PopupParam<UIPopupName::UIMission> {
+    using type = int;  // the level
 };
 
 template <UIPopupName Key>

@@ -18,6 +18,10 @@ const std::vector<PopupEntry>& Table() {
     static const std::vector<PopupEntry> table = {
         Popup(UIPopupName::UIGift, popups::UIGift),
         Popup(UIPopupName::UIHUD, popups::UIHUD),
+        Popup(UIPopupName::UIEnterGame, popups::UIEnterGame),
+        Popup(UIPopupName::UIEndWin, popups::UIEndWin),
+        Popup(UIPopupName::UISetting, popups::UISetting),
+        Popup(UIPopupName::UIMoreLive, popups::UIMoreLive),
     };
     return table;
 }

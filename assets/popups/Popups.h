@@ -8,4 +8,8 @@ namespace assets::popups {
 void AddPopupBackground(engine::GameObject& manager);
 void UIGift(engine::GameObject& root);
 void UIHUD(engine::GameObject& root);
+void UIEnterGame(engine::GameObject& root);
+void UIEndWin(engine::GameObject& root);
+void UISetting(engine::GameObject& root);
+void UIMoreLive(engine::GameObject& root);
 }  // namespace assets::popups

@@ -13,7 +13,9 @@
 #include "play/ZQPlayerController.h"
 #include "ui/hud/GameUIHandler.h"
 #include "ui/tutorial/Tutorial.h"
+#include "world/effects/CameraEffect.h"
 #include "play/machines/LaunchPhysics.h"
+#include "assets/scenes/BossBar.h"
 #include "assets/scenes/MachinePieces.h"
 #include "play/BackgroundContainer.h"
 #include "play/machines/MachineContainer.h"
@@ -75,7 +77,8 @@ void AddScreenEffects() {
 // what it drives.
 void Scene_ActionPhase() {
     AddGuard();
-    AddPlayCamera();
+    // Bomb crashes and combos shake the camera.
+    AddPlayCamera().gameObject().AddComponent<CameraEffect>();
     AddPlayFieldFloor();
     GameObject& container = AddBottleContainer();
     AddTouchInput(container);
@@ -88,8 +91,7 @@ void Scene_ActionPhase() {
     AddPopupCanvas(ZQScenes::MainGame);
     // The tutorial driver stays even when no lesson runs: machines and the HUD consult it.
     AddObject("Tutorial").AddComponent<Tutorial>().gamePlayManager = RefTo(controller);
-    // To add as their builders land: the boss bar (boss) and the particle manager.
-    (void)controller;
+    controller.boss = RefTo(AddBossBar());
 }
 
 }  // namespace assets::scenes

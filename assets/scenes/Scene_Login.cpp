@@ -1,13 +1,45 @@
 #include "assets/builders/Builders.h"
 #include "assets/scenes/Scenes.h"
 #include "assets/templates/BootObjects.h"
+#include "ui/menus/SceneLoginUI.h"
 
 namespace assets::scenes {
+namespace {
+
+constexpr engine::Color kSky{0.16f, 0.3f, 0.55f, 1};
+constexpr engine::Color kGold{1.0f, 0.82f, 0.2f, 1};
+
+// The button group comes in from the right to the screen's centre; Play is the big one.
+void AddButtonGroup(engine::GameObject& canvas, SceneLoginUI& screen) {
+    auto& destination = AddUiNode(canvas, "Destination", Anchors::Center({10, 10}, {0, -160}));
+    screen.destination = RefTo(destination.transform());
+    auto& group = AddUiNode(canvas, "Group", Anchors::Center({420, 300}, {540, -160}));
+    screen.group = RefTo(group.transform());
+    engine::Ref<SceneLoginUI> self = RefTo(screen);
+    auto& play = AddButton(
+        group, "Play", "Play", Anchors::At({0.5f, 1}, {320, 130}),
+        [self] {
+            if (self) self->OnSingleClick();
+        },
+        engine::Color(0.2f, 0.7f, 0.3f, 1));
+    screen.button = RefTo(play.transform());
+    AddButton(group, "Music", "Music", Anchors::At({0.5f, 0}, {240, 96}, {0, 20}), [self] {
+        if (self) self->OnMusicClick();
+    });
+}
+
+}  // namespace
 
 // The title scene; a scene opened on its own comes back here, so it can boot too.
 void Scene_Login() {
     PlaceBootObjects();
     AddMainCamera();
+    auto& canvas = AddCanvas("Canvas", 10).gameObject();
+    AddPanel(canvas, "Background", kSky);
+    AddText(canvas, "Title", "TAVIMOR", 88, Anchors::Top(120, 170),
+            engine::TextAnchor::MiddleCenter, kGold);
+    AddText(canvas, "Tagline", "Slice the bottles, catch the cats!", 30, Anchors::Top(50, 300));
+    AddButtonGroup(canvas, canvas.AddComponent<SceneLoginUI>());
 }
 
 }  // namespace assets::scenes

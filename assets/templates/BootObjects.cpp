@@ -14,7 +14,7 @@
 #include "online/messages/MessageProcess.h"
 #include "online/messages/NetworkConfigComp.h"
 #include "online/services/FBManager.h"
-#include "world/effects/ParticleManager.h"
+#include "assets/templates/ParticleTemplates.h"
 #include "app/LoadingWidgets.h"
 
 namespace assets {
@@ -76,7 +76,7 @@ struct BootObject {
 constexpr BootObject kBootObjects[] = {
     {"SceneManager", SceneManagerObject},
     {"AudioManager", AudioManagerObject},
-    {"ParticleManager", Manager<ParticleManager>},
+    {"ParticleManager", ParticleManagerObject},
     {"StaminaCounter", Manager<StaminaCounter>},
     {"NetworkConfig", Manager<NetworkConfigComp>},
     {"MessageProcess", Manager<MessageProcess>},

@@ -3,9 +3,12 @@
 #include "assets/popups/PopupTable.h"
 #include "assets/templates/AnimalTemplates.h"
 #include "assets/templates/AudioTemplates.h"
+#include "assets/templates/BoosterTemplates.h"
 #include "assets/templates/FieldTemplates.h"
 #include "assets/templates/UiPartTemplates.h"
 #include "assets/templates/MachineTemplates.h"
+#include "assets/templates/ParticleTemplates.h"
+#include "assets/templates/MenuTemplates.h"
 
 namespace assets {
 namespace {
@@ -21,8 +24,11 @@ constexpr TemplateFamily kFamilies[] = {
     {"VirtualCat", "Game/VirtualCat/", RegisterVirtualCatTemplates},
     {"UiPart", "Prefabs/UI/Parts/", RegisterUiPartTemplates},
     {"Icon", "ObjectIcon/SmallIcon/", RegisterIconTemplates},
+    {"Booster", "Game/Booster/", RegisterBoosterTemplates},
+    {"Menu", "Prefabs/UI/Menu/", RegisterMenuTemplates},
     {"Machine", "Game/Machine/", RegisterMachineTemplates},
     {"Background", "Game/Background/", RegisterBackgroundTemplates},
+    {"Particle", "Game/Particle/", RegisterParticleTemplates},
 };
 
 }  // namespace

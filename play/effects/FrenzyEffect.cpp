@@ -103,7 +103,10 @@ engine::Routine FrenzyEffect::ImplementEffect() {
 
 void FrenzyEffect::Interup() {
     if (effectController) effectController->StopAllMachine();
-    // The level's machines stay paused: the interrupt comes with the end of play.
+    // The level's machines are not resumed here, but this run's pause no longer holds them:
+    // a continue after a bomb resumes them, time-up resets them.
+    if (pausedLevel_)
+        if (MachineContainer* level = LevelPlayLinks::LevelMachines()) level->ReleasePause();
     pausedLevel_ = false;
     Effect::Interup();
     StopUI(false);

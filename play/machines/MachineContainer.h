@@ -57,6 +57,11 @@ class MachineContainer : public engine::Behaviour {
     void AddTime(float time) { nextShot = timeRun + time; }
     void ReloadPatternList() {}
 
+    // Drops one pause without resuming anything (an interrupted frenzy's: what follows the
+    // interrupt, a continue or time-up, decides whether the level runs again).
+    void ReleasePause() {
+        if (pauseDepth_ > 0) --pauseDepth_;
+    }
     // How many pauses are in force (a frenzy's and the player's may nest).
     int PauseDepth() const { return pauseDepth_; }
 

@@ -97,7 +97,9 @@ TEST_F(BootObjectsTest, ACoinChangeIsSavedAtQuit) {
 }
 
 TEST_F(BootObjectsTest, AQuitBeforeTheRecordIsLoadedSavesNothingAndLogsNoError) {
-    Boot();
+    // Still on the boot scene: the title, whose start loads the record, has not come yet.
+    SceneManager::LoadSceneImmediate(std::string(ZQScenes::Splash));
+    tw.Step();
     ASSERT_FALSE(UserData::instance);
     tw.world().SendApplicationQuit();
     EXPECT_TRUE(tw.log().Messages(engine::LogLevel::Error).empty());

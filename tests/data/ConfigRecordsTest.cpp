@@ -89,6 +89,12 @@ TEST_F(ConfigRecordsTest, NumberAndNameListsRaiseOnABadItem) {
     EXPECT_TRUE(level.GetEffects().empty());
     EXPECT_TRUE(level.GetEffectPatterns().empty());
 
+    // An effect list names effects: an item that names none is left out, the rest stand.
+    level.effects = "Lighting;";
+    EXPECT_EQ(level.GetEffects(), (std::vector<eBottleEffect>{eBottleEffect::Lighting}));
+    level.effects = "lighting";
+    EXPECT_TRUE(level.GetEffects().empty());
+
     struct Bad {
         std::string ConfigLevelRecord::*field;
         const char* cell;
@@ -96,9 +102,7 @@ TEST_F(ConfigRecordsTest, NumberAndNameListsRaiseOnABadItem) {
     for (const Bad b :
          {Bad{&ConfigLevelRecord::patterns, "1,2;"}, Bad{&ConfigLevelRecord::patterns, "1,,2"},
           Bad{&ConfigLevelRecord::machines, "1;;2"}, Bad{&ConfigLevelRecord::machines, "1;x"},
-          Bad{&ConfigLevelRecord::effectPatterns, "1;"},
-          Bad{&ConfigLevelRecord::effects, "Lighting;"},
-          Bad{&ConfigLevelRecord::effects, "lighting"}}) {
+          Bad{&ConfigLevelRecord::effectPatterns, "1;"}}) {
         ConfigLevelRecord r;
         r.*b.field = b.cell;
         EXPECT_THROW(
@@ -137,8 +141,12 @@ TEST_F(ConfigRecordsTest, NumberAndNameListsRaiseOnABadItem) {
     ConfigBossRecord boss;
     boss.effects = "ThrowDog;Frenzy";
     EXPECT_EQ(boss.GetEffects(), (std::vector<EffectID>{EffectID::ThrowDog, EffectID::Frenzy}));
+    // A name that is no effect (a misspelling, a trailing ";") is left out of the list.
     boss.effects = "Lightning";
-    EXPECT_THROW(boss.GetEffects(), engine::FormatError);
+    EXPECT_TRUE(boss.GetEffects().empty());
+    boss.effects = "ThrowDog;Lightning;;FrozenClock;";
+    EXPECT_EQ(boss.GetEffects(),
+              (std::vector<EffectID>{EffectID::ThrowDog, EffectID::FrozenClock}));
 }
 
 TEST_F(ConfigRecordsTest, LevelDerivedValues) {

@@ -34,7 +34,8 @@ TEST_F(BossDogsTest, ThrownDogsComeOneWaveAThrowAfterTheLastDogLeft) {
     boss.ID = 1;
     boss.name = "ImABoss";
     boss.effects = "ThrowDog;FrozenClock";
-    boss.timeWaitNext = 5;
+    // No timed throw in the minute: a frozen clock would slow the scaled time measured here.
+    boss.timeWaitNext = 120;
     auto& bar = engine::GameObject::Create("Boss").AddComponent<ImABoss>();
     const double start = engine::Time::timeAsDouble();
     bar.Init(boss, 1000);

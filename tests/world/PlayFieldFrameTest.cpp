@@ -1,4 +1,5 @@
 // The play scene with bottles in flight, one of them just crashed: the frame a player sees.
+#include "data/UserData.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,6 +30,7 @@ TEST(PlayFieldFrameTest, BottlesFlyOverTheFloorAndCrashVisibly) {
     if (!window) GTEST_SKIP() << "no off-screen video driver";
     tavimor::RegisterAll();
     assets_test::UseDeploymentSettings();
+    UserData::Init();  // the menu sends a player without a record to the title
     engine::SceneManager::LoadSceneImmediate("Scene_MainMenu");
     world.Step();
     engine::SceneManager::LoadSceneImmediate("Scene_ActionPhase");
@@ -81,6 +83,7 @@ TEST(PlayFieldSkipTest, CatBottlesLeavingTheSidesAreReportedAtTheEdge) {
     engine::TestWorld world;
     tavimor::RegisterAll();
     assets_test::UseDeploymentSettings();
+    UserData::Init();  // the menu sends a player without a record to the title
     engine::SceneManager::LoadSceneImmediate("Scene_MainMenu");
     world.Step();
     engine::SceneManager::LoadSceneImmediate("Scene_ActionPhase");

@@ -1,6 +1,7 @@
 #pragma once
 // The boss bar of a boss level: its health follows the score toward the level's target, and
 // the boss throws its timed effects at the player.
+#include <string>
 #include <vector>
 
 #include "data/ConfigBoss.h"
@@ -19,16 +20,33 @@ ENGINE_ENUM(TaoLaBoss, int, None = 0, ImABoss = 1)
 struct PowerDictionary {
     EffectID value = EffectID::None;
     float key = 0;
+
+    float Key() const { return key; }
+    EffectID Value() const { return value; }
+    EffectID GetValue(float k) const { return k == key ? value : EffectID::None; }
+    void Add(float /*Key*/, EffectID v) { value = v; }
 };
 
 // The particle template shown for an effect.
 struct MyDictionaryEntry {
     engine::Ref<engine::GameObject> value;
     EffectID key = EffectID::None;
+
+    EffectID Key() const { return key; }
+    engine::GameObject* Value() const { return value.get(); }
+    engine::GameObject* GetValue(EffectID k) const { return k == key ? value.get() : nullptr; }
+    void Add(EffectID /*Key*/, engine::GameObject* v) {
+        value = engine::Ref<engine::GameObject>(v);
+    }
 };
 
 class ImABoss : public engine::Behaviour {
   public:
+    // Seconds a burst stays after the opening throw and after a timed throw.
+    static constexpr float kOpeningBurstLife = 20.0f;
+    static constexpr float kTimedBurstLife = 2.0f;
+    static constexpr int kBurstCount = 10;
+
     std::vector<MyDictionaryEntry> Skills;
     ConfigBossRecord config;
     float duration = 0;
@@ -47,18 +65,30 @@ class ImABoss : public engine::Behaviour {
     int indexPower = 0;
     float OffsetPercentHealth = 0.3f;
 
-    // Arms the bar for a boss record, with `health` the score the player must reach.
+    // Arms the bar for a boss record, with `health` the score the player must reach. Every
+    // set-up (a replay in place too) starts the boss anew.
     void Init(const ConfigBossRecord& configBoss, int health);
+    // The score-change handler; the score is read from the score keeper.
     void UpdateHeath(int score);
     engine::GameObject* GetValue(EffectID id) const;
-    void OnDestroy() override;
+    // Throws an effect at once; a scene may bind it.
+    void Power(EffectID id);
     static TaoLaBoss ParseString(const std::string& s) {
         return s == "ImABoss" ? TaoLaBoss::ImABoss : TaoLaBoss::None;
     }
 
+    void Update() override;
+    void OnDestroy() override;
+
   private:
-    // The opening throw: the boss's first thrown dogs.
     void OpeningThrow();
+    void TimedThrow();
+    void UpdateBars();
+    void PassThresholds();
+    // A burst of the effect's particles on the bar, removed `life` seconds later.
+    void ShowBurst(EffectID id, float life);
+    void SetPowerFill(float amount) const;
+
     engine::EventToken scoreToken_{};
     bool subscribed_ = false;
 };

@@ -124,6 +124,20 @@ TEST(FrenzyTest, TimeUpInsideAFrenzyStopsItAndResumesNothing) {
     EXPECT_FALSE(f.frenzy->IsRunning());
 }
 
+TEST(FrenzyTest, ABombInsideAFrenzyThenAContinueResumesTheLevel) {
+    FrenzyLevel f;
+    f.registry->Throw(EffectID::Frenzy, 3);
+    f.tw.StepSeconds(2);
+    // The bomb: effects interrupted, play paused; nothing fires under the result dialog.
+    f.registry->Interup(EffectID::None);
+    f.gpm->Pause(false);
+    EXPECT_FALSE(f.Level().isRun);
+    // The continue resumes play, and with it the level's machines.
+    f.gpm->EndPause();
+    EXPECT_TRUE(f.Level().isRun);
+    EXPECT_EQ(f.machines->PauseDepth(), 0);
+}
+
 TEST(FrenzyTest, AnUnknownOrMissingPatternLeavesTheChoiceAsItWas) {
     FrenzyLevel f;
     f.frenzy->currentPattern = 4;

@@ -1,5 +1,6 @@
 // The play scene as a level starts: its machines fire and the bottles rise over the
 // background, seen through the off-screen renderer.
+#include "data/UserData.h"
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "engine/runtime/WindowBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "play/BackgroundContainer.h"
+#include "play/effects/ThrowEffect.h"
 #include "tests/play/machines/MachineFixture.h"
 
 namespace machines_test {
@@ -22,9 +24,10 @@ TEST(PlaySceneLaunchTest, ALevelsMachinesFireIntoTheView) {
     if (!window) GTEST_SKIP() << "no off-screen video driver";
     tavimor::RegisterAll();
     assets_test::UseDeploymentSettings();
+    UserData::Init();  // the menu sends a player without a record to the title
     engine::SceneManager::LoadSceneImmediate("Scene_MainMenu");
     world.Step();
-    if (ZQSceneManager::IsInstanceValid()) ZQSceneManager::Instance()->param = engine::Value(8);
+    if (ZQSceneManager::IsInstanceValid()) ZQSceneManager::Instance()->param = engine::Value(1);
     engine::SceneManager::LoadSceneImmediate("Scene_ActionPhase");
     world.Step();
     GamePlayManager* gpm = GamePlayManager::instance.get();
@@ -46,6 +49,21 @@ TEST(PlaySceneLaunchTest, ALevelsMachinesFireIntoTheView) {
     ASSERT_TRUE(img);
     if (const char* dir = std::getenv("TAVIMOR_FRAMES"))
         img->SavePng(std::filesystem::path(dir) / "play_launch.png");
+
+    // A frenzy shows its overlay over the field while its machines fire.
+    ASSERT_TRUE(ThrowEffect::instance);
+    ThrowEffect::instance->Throw(EffectID::Frenzy, 1);
+    world.StepSeconds(2);
+    const engine::GameObject* overlay = engine::GameObject::Find("FrenzyOverlay");
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->activeSelf());
+    if (const char* dir = std::getenv("TAVIMOR_FRAMES"))
+        engine::ScreenCapture::Capture(world.world())
+            ->SavePng(std::filesystem::path(dir) / "play_frenzy.png");
+    EXPECT_TRUE(gpm->isRun);
+    world.StepSeconds(8);
+    EXPECT_TRUE(gpm->isRun);
+    EXPECT_FALSE(overlay->activeSelf());
     ZQConfigManager::configMachine.reset();
     ZQConfigManager::configPattern.reset();
 }

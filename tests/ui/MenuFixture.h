@@ -1,0 +1,77 @@
+#pragma once
+// The game from its title scene in a test world, walked by taps on the real buttons through
+// the event system.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ZQSceneManager.h"
+#include "cmd/GameRegistration.h"
+#include "data/UserData.h"
+#include "data/ZQConfigManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UIPopupManager.h"
+
+namespace uitest {
+
+class MenuFixture : public ::testing::Test {
+  protected:
+    static constexpr double kDt = 0.02;
+
+    void SetUp() override {
+        tavimor::RegisterAll();
+        // Another test may have dropped single tables: the title reads them all again.
+        ZQConfigManager::Instance().UnloadAll();
+        engine::SceneManager::LoadSceneImmediate("Scene_Login");
+        tw.Step(2, kDt);
+    }
+    void TearDown() override { engine::Time::SetTimeScale(1); }
+
+    std::string Active() const { return engine::SceneManager::GetActiveScene().name; }
+    bool Changing() const {
+        auto manager = ZQSceneManager::Instance();
+        return manager && manager->IsChanging();
+    }
+    // Steps until `scene` is active and the change has finished.
+    bool ArriveAt(const std::string& scene) {
+        return tw.StepUntil([&] { return Active() == scene && !Changing(); }, 800, kDt);
+    }
+
+    engine::GameObject& Object(const std::string& path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        if (!go) throw std::runtime_error("no object " + path);
+        return *go;
+    }
+    // A finger down and up on the middle of the object's rectangle.
+    void Tap(const std::string& path) {
+        auto& rect = dynamic_cast<engine::RectTransform&>(Object(path).transform());
+        const auto corners = rect.GetWorldCorners();
+        const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2,
+                                     (corners[0].y + corners[2].y) / 2};
+        auto& events = engine::EventSystem::Of(tw.world());
+        events.PointerDown(0, middle);
+        tw.Step(1, kDt);
+        events.PointerUp(0, middle);
+        tw.Step(1, kDt);
+    }
+    template <typename T>
+    T* Current() {
+        return dynamic_cast<T*>(UIPopupManager::GetCurrentPopup());
+    }
+    // Title to main menu by the Play button, once the button group has slid in.
+    void ToMainMenu() {
+        tw.StepSeconds(1.1, kDt);
+        Tap("Canvas/Group/Play");
+        ASSERT_TRUE(ArriveAt("Scene_MainMenu"));
+        tw.StepSeconds(0.3, kDt);
+    }
+
+    engine::TestWorld tw;
+};
+
+}  // namespace uitest

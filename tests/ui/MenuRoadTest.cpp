@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/StaminaCounter.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Label.h"
+#include "play/GamePlayManager.h"
+#include "play/GameResultManager.h"
+#include "play/ScoreManager.h"
+#include "tests/ui/MenuFixture.h"
+#include "ui/MainSceneUI.h"
+#include "ui/dialogs/UIEnterGameDlg.h"
+#include "ui/dialogs/UIEndWinDlg.h"
+#include "ui/hud/GameUIHandler.h"
+
+using uitest::MenuFixture;
+
+namespace {
+
+class MenuRoadTest : public MenuFixture {
+  protected:
+    MainSceneUI& Menu() { return *Object("MenuCanvas").GetComponent<MainSceneUI>(); }
+    // Ends the running level as the HUD does and waits for the result dialog.
+    UIEndWinDlg* EndLevel() {
+        GamePlayManager::instance->uiContainer->OnGameEnd(true, 0, 1);
+        tw.StepSeconds(1.6, kDt);
+        return Current<UIEndWinDlg>();
+    }
+};
+
+TEST_F(MenuRoadTest, TitleLoadsTablesAndRecordAndLogsTheOfflineProfileOnce) {
+    ASSERT_TRUE(UserData::instance);
+    ASSERT_TRUE(ZQConfigManager::configLevel);
+    EXPECT_EQ(ZQConfigManager::configLevel->Records().size(), 30u);
+    EXPECT_TRUE(ZQConfigManager::configBooster);
+    // Back to the title: the login is not tried again.
+    engine::SceneManager::LoadSceneImmediate("Scene_Login");
+    tw.Step(2, kDt);
+    EXPECT_LE(tw.log().Count(engine::LogLevel::Info, "no backend configured"), 1);
+}
+
+TEST_F(MenuRoadTest, PlayerWalksFromTitleThroughAModeToTheResultAndBack) {
+    ToMainMenu();
+    // One button per level of the shipped table, named and labelled with its number.
+    auto& grid = Object("MenuCanvas/LevelChoose/Grid").transform();
+    ASSERT_EQ(grid.childCount(), 30);
+    for (int i = 0; i < grid.childCount(); ++i) {
+        const std::string number = std::to_string(i + 1);
+        EXPECT_EQ(grid.GetChild(i)->gameObject().name(), number);
+        EXPECT_EQ(grid.GetChild(i)->gameObject().GetComponentInChildren<engine::Label>()->text,
+                  number);
+    }
+
+    Tap("MenuCanvas/BottomCenter/Classic");
+    auto* dialog = Current<UIEnterGameDlg>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->level, 8);
+    EXPECT_EQ(dialog->lblStage->text, "Classic");
+    EXPECT_TRUE(Menu().barsOut);
+    tw.StepSeconds(1.0, kDt);
+    Tap("Canvas/UIEnterGame/Frame/Play");
+    Tap("Canvas/UIEnterGame/Frame/Play");
+    ASSERT_TRUE(ArriveAt("Scene_ActionPhase"));
+    ASSERT_TRUE(GamePlayManager::instance);
+    EXPECT_EQ(GamePlayManager::instance->Level(), 8);
+    EXPECT_EQ(tw.log().Count(engine::LogLevel::Info, ">>> Load scene action: Scene_ActionPhase"),
+              1);
+    tw.StepSeconds(2.0, kDt);
+
+    const int coins = UserData::instance->coin;
+    UIEndWinDlg* result = EndLevel();
+    ASSERT_NE(result, nullptr);
+    const int total = result->coinReward;
+    EXPECT_EQ(result->total->text, std::to_string(total));
+    tw.StepSeconds(1.0, kDt);
+    Tap("Canvas/UIEndWin/Frame/Continue");
+    Tap("Canvas/UIEndWin/Frame/Continue");
+    ASSERT_TRUE(ArriveAt("Scene_MainMenu"));
+    EXPECT_EQ(UserData::instance->coin, coins + total);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("coin", -1), coins + total);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(MenuRoadTest, ModeButtonsOpenTheDialogWithTheirLevelAndHomeBringsTheBarsBack) {
+    ToMainMenu();
+    struct Case {
+        const char* button;
+        int low, high;
+    };
+    const Case cases[] = {{"Classic", 8, 8}, {"Zen", 1, 3}, {"Arcade", 30, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        for (int round = 0; round < 3; ++round) {
+            Tap(std::string("MenuCanvas/BottomCenter/") + c.button);
+            auto* dialog = Current<UIEnterGameDlg>();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_GE(dialog->level, c.low);
+            EXPECT_LE(dialog->level, c.high);
+            EXPECT_EQ(dialog->lblStage->text, c.button);
+            tw.StepSeconds(1.0, kDt);
+            Tap("Canvas/UIEnterGame/Frame/Home");
+            tw.StepSeconds(1.0, kDt);
+            EXPECT_FALSE(dialog->gameObject().activeSelf());
+            EXPECT_FALSE(Menu().barsOut);
+            EXPECT_TRUE(Menu().isCompleteTween);
+        }
+    }
+    EXPECT_EQ(Active(), "Scene_MainMenu");
+}
+
+TEST_F(MenuRoadTest, ALevelButtonOfTheGridLoadsItsLevel) {
+    ToMainMenu();
+    Tap("MenuCanvas/LevelChoose/Grid/12");
+    ASSERT_TRUE(ArriveAt("Scene_ActionPhase"));
+    ASSERT_TRUE(GamePlayManager::instance);
+    EXPECT_EQ(GamePlayManager::instance->Level(), 12);
+    EXPECT_EQ(UserData::instance->playingLevel, 12);
+}
+
+}  // namespace
