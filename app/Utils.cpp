@@ -13,6 +13,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/storage/Files.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenDescription.h"
 #include "engine/tween/ValueTween.h"
 
 namespace {
@@ -234,6 +235,20 @@ void StartValueTween(engine::GameObject& source, const engine::TweenArg& from,
     engine::ValueTween::ValueTo(source, args);
 }
 }  // namespace
+
+float Utils::DoTween(std::string_view tweenName, engine::GameObject* source,
+                     engine::GameObject* target) {
+    if (tweenName.empty()) return 0;
+    engine::TweenDescription* tween =
+        source ? engine::TweenDescription::Find(*source, tweenName) : nullptr;
+    if (!tween) {
+        engine::Log::Error("tween null");
+        return 0;
+    }
+    tween->SetTarget(target);
+    tween->Play();
+    return tween->Time().value_or(2.0f);
+}
 
 void Utils::DoTweenValue(engine::GameObject& source, float from, float to, float delay, float time,
                          const std::string& onUpdate, const std::string& onComplete) {

@@ -88,6 +88,12 @@ class Utils {
                              const engine::Vector3& to, float delay, float time,
                              const std::string& onUpdate, const std::string& onComplete);
 
+    // Plays the first tween description on `source` named `tweenName` on `target` (the
+    // description's own object when null). Answers its "time" in seconds, 2 when it has none,
+    // and 0 for an empty name or when there is no such description ("tween null").
+    static float DoTween(std::string_view tweenName, engine::GameObject* source,
+                         engine::GameObject* target);
+
     // Whole seconds since 1970-01-01 00:00:00 UTC on the engine clock.
     static std::int64_t GetUnixTimeNow();
 

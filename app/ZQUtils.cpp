@@ -111,6 +111,12 @@ std::optional<std::string> ZQUtils::LoadTextAsset(std::string_view path) {
     return Utils::LoadTextAsset(path, engine::LogLevel::Error);
 }
 
+std::shared_ptr<const engine::Sprite> ZQUtils::ConvertToSprite(
+    const engine::CapturedImage& texture) {
+    // Sprite pivots are measured from the bottom-left corner.
+    return engine::Sprite::FromTexture(texture, {0.0f, 0.0f});
+}
+
 engine::Vector2 ZQUtils::GetPivot(const engine::Sprite& sprite) {
     // Bounds of the sprite in world units around its pivot.
     const engine::Vector2 size = sprite.worldSize();

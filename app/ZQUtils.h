@@ -1,6 +1,7 @@
 #pragma once
 // Generic instancing helpers and small scene-hierarchy utilities beside Utils.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stack>
 #include <vector>
@@ -91,6 +92,10 @@ class ZQUtils {
     static std::optional<std::string> LoadTextAsset(std::string_view path);
     // The sprite's pivot as a fraction of its size, from its bounds.
     static engine::Vector2 GetPivot(const engine::Sprite& sprite);
+    // A sprite over the whole texture, pivot at the bottom-left corner, the default pixels per
+    // unit; null (logged) for an empty texture.
+    static std::shared_ptr<const engine::Sprite> ConvertToSprite(
+        const engine::CapturedImage& texture);
 
     // Random draws on the class's own generator; a negative max or min > max throws
     // std::invalid_argument.

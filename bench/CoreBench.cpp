@@ -97,4 +97,14 @@ void BM_BareCoroutineResume(benchmark::State& state) {
     benchmark::DoNotOptimize(looper.resumes);
 }
 BENCHMARK(BM_BareCoroutineResume)->Unit(benchmark::kMicrosecond);
+
+// The same frame with no routine in it: what BM_RoutineResume spends beyond this is the
+// scheduler's own.
+void BM_FrameWithoutRoutines(benchmark::State& state) {
+    TestWorld tw;
+    tw.world().CreateGameObject("L").AddComponent<Looper>();
+    for (auto _ : state)
+        tw.world().Step();
+}
+BENCHMARK(BM_FrameWithoutRoutines)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -182,6 +182,11 @@ void StaminaCounter::Save() {
     Log::Info("SAVE");
 }
 
+bool StaminaCounter::OwnsRefill() {
+    return isInit || update || unlimitedLive || PlayerPrefs::HasKey(kSaveKey) ||
+           PlayerPrefs::HasKey(kUnlimitedKey);
+}
+
 void StaminaCounter::Reset() {
     finishTime = {};
     update = false;

@@ -34,6 +34,9 @@ class StaminaCounter : public ManualSingletonMono<StaminaCounter> {
     static void Save();
     // Back to the state of a new process.
     static void Reset();
+    // Whether the timer accounts for the time since the last save: it runs in this process,
+    // or a stored timer waits to be resumed.
+    static bool OwnsRefill();
 
   protected:
     void Awake() override;

@@ -10,6 +10,7 @@
 #include "data/StaminaCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/services/Reachability.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
 
@@ -263,4 +264,27 @@ bool UserData::SubStamina() {
     if (stamina <= 0) return false;
     --stamina;
     return true;
+}
+
+int UserData::StaminaCalculate() {
+    // The lives timer resumes from the last save itself: granting here too would count the
+    // same time twice.
+    if (StaminaCounter::OwnsRefill()) return 0;
+    if (lastSyncTime <= 0) return 0;  // never saved: no time to count from
+    const std::int64_t now = UnixNow();
+    const std::int64_t from = std::max(lastSyncTime, refilledUntil);
+    if (now <= from) return 0;  // no time passed, or the clock went back
+    const std::int64_t periods = (now - from) / StaminaCounter::kSecondsPerLife;
+    const int before = stamina;
+    stamina = static_cast<int>(
+        std::min<std::int64_t>(std::max(stamina, 0) + periods, GameConstant::MAX_STAMINA));
+    // Full lives leave nothing to carry; otherwise the part of a period left over still counts.
+    refilledUntil = stamina >= GameConstant::MAX_STAMINA
+                        ? now
+                        : from + periods * StaminaCounter::kSecondsPerLife;
+    return std::max(stamina - before, 0);
+}
+
+bool UserData::CheckConnection() {
+    return engine::Reachability::IsReachable();
 }

@@ -62,6 +62,12 @@ class UserData {
     void SubStamina(int amount);
     bool SubStamina();
     bool HaveStamina() const { return stamina > 0; }
+    // Lives back for each whole 1800 s since the last save, up to five; answers how many came
+    // back. Time once granted is not granted again, and while the lives timer owns the refill
+    // (running, or stored to be resumed) this grants nothing.
+    int StaminaCalculate();
+    // Whether the device reports any network reachability.
+    static bool CheckConnection();
 
     // The stored text form: {"Id":{"m_Id":"Id","m_Count":3},...}, compact, in map order.
     static std::string InventoryToJson(const InventoryMap& inventory);
@@ -74,4 +80,5 @@ class UserData {
     void LoadLocalData();
     std::string LogLine(std::string_view what) const;
     std::optional<InventoryMap> inventory;
+    std::int64_t refilledUntil = 0;  // Unix seconds up to which lives were granted by time
 };

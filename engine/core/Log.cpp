@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -8,12 +9,21 @@
 namespace engine {
 namespace {
 
+struct SinkEntry {
+    int id;
+    LogLevel minimum;
+    Log::Sink sink;
+};
+using SinkList = std::vector<SinkEntry>;
+
 struct LogState {
     std::mutex mutex;
     bool stderrEnabled = true;
     LogLevel minimumStderr = LogLevel::Info;
     std::unique_ptr<std::ofstream> file;
-    std::map<int, Log::Sink> sinks;
+    LogLevel minimumFile = LogLevel::Info;
+    // Replaced, never changed in place, so a line copies one pointer rather than every sink.
+    std::shared_ptr<const SinkList> sinks = std::make_shared<const SinkList>();
     int nextSink = 1;
 };
 
@@ -36,10 +46,9 @@ std::string_view LogLevelName(LogLevel level) {
     return "?";
 }
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::WriteLine(LogLevel level, std::string_view message) {
     LogState& s = State();
-    const LogEntry entry{level, std::string(message)};
-    std::vector<Sink> sinks;
+    std::shared_ptr<const SinkList> sinks;
     {
         std::lock_guard lock(s.mutex);
         if (s.stderrEnabled && level >= s.minimumStderr) {
@@ -47,48 +56,82 @@ void Log::Write(LogLevel level, std::string_view message) {
                          LogLevelName(level).data(), static_cast<int>(message.size()),
                          message.data());
         }
-        if (s.file) {
+        if (s.file && level >= s.minimumFile) {
             *s.file << '[' << LogLevelName(level) << "] " << message << '\n';
             s.file->flush();
         }
-        for (const auto& [id, sink] : s.sinks)
-            sinks.push_back(sink);
+        sinks = s.sinks;
     }
+    if (sinks->empty()) return;
     // Sinks run outside the lock so that one may log again.
-    for (const auto& sink : sinks)
-        sink(entry);
+    const LogEntry entry{level, std::string(message)};
+    for (const SinkEntry& e : *sinks)
+        if (level >= e.minimum) e.sink(entry);
+}
+
+void Log::UpdateThreshold() {
+    const LogState& s = State();
+    LogLevel lowest = LogLevel::Error;
+    bool any = false;
+    const auto take = [&](LogLevel l) {
+        lowest = any ? std::min(lowest, l) : l;
+        any = true;
+    };
+    if (s.stderrEnabled) take(s.minimumStderr);
+    if (s.file) take(s.minimumFile);
+    for (const SinkEntry& e : *s.sinks)
+        take(e.minimum);
+    // With no output at all nothing is written: every level is filtered.
+    threshold_.store(any ? static_cast<int>(lowest) : static_cast<int>(LogLevel::Error) + 1,
+                     std::memory_order_relaxed);
 }
 
 void Log::SetStderrEnabled(bool enabled) {
     std::lock_guard lock(State().mutex);
     State().stderrEnabled = enabled;
+    UpdateThreshold();
 }
 
 void Log::SetMinimumStderrLevel(LogLevel level) {
     std::lock_guard lock(State().mutex);
     State().minimumStderr = level;
+    UpdateThreshold();
 }
 
-bool Log::SetFile(const std::string& path) {
+bool Log::SetFile(const std::string& path, LogLevel minimum) {
     std::lock_guard lock(State().mutex);
     State().file.reset();
-    if (path.empty()) return true;
-    auto file = std::make_unique<std::ofstream>(path, std::ios::app);
-    if (!*file) return false;
-    State().file = std::move(file);
-    return true;
+    State().minimumFile = minimum;
+    bool ok = true;
+    if (!path.empty()) {
+        auto file = std::make_unique<std::ofstream>(path, std::ios::app);
+        if (*file)
+            State().file = std::move(file);
+        else
+            ok = false;
+    }
+    UpdateThreshold();
+    return ok;
 }
 
-int Log::AddSink(Sink sink) {
+int Log::AddSink(Sink sink, LogLevel minimum) {
     std::lock_guard lock(State().mutex);
-    const int id = State().nextSink++;
-    State().sinks.emplace(id, std::move(sink));
+    LogState& s = State();
+    const int id = s.nextSink++;
+    auto next = std::make_shared<SinkList>(*s.sinks);
+    next->push_back(SinkEntry{id, minimum, std::move(sink)});
+    s.sinks = std::move(next);
+    UpdateThreshold();
     return id;
 }
 
 void Log::RemoveSink(int id) {
     std::lock_guard lock(State().mutex);
-    State().sinks.erase(id);
+    LogState& s = State();
+    auto next = std::make_shared<SinkList>(*s.sinks);
+    std::erase_if(*next, [id](const SinkEntry& e) { return e.id == id; });
+    s.sinks = std::move(next);
+    UpdateThreshold();
 }
 
 LogCapture::LogCapture()

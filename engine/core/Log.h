@@ -1,8 +1,10 @@
 #pragma once
 // Engine log: info, warning, error. Thread-safe; writes to stderr and an optional file, and
-// can be captured (tests read what was logged).
+// can be captured (tests read what was logged). Each output has a lowest level it takes; a
+// line no output takes is dropped before it is formatted, for the cost of one atomic load.
 #include <fmt/format.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -22,32 +24,49 @@ struct LogEntry {
 
 class Log {
   public:
-    static void Write(LogLevel level, std::string_view message);
+    // Whether any output takes lines of this level.
+    static bool Enabled(LogLevel level) {
+        return static_cast<int>(level) >= threshold_.load(std::memory_order_relaxed);
+    }
+    static void Write(LogLevel level, std::string_view message) {
+        if (Enabled(level)) WriteLine(level, message);
+    }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
 
+    // Formatted only when some output takes the level.
     template <typename... Args>
     static void Infof(fmt::format_string<Args...> f, Args&&... args) {
-        Info(fmt::format(f, std::forward<Args>(args)...));
+        if (Enabled(LogLevel::Info))
+            WriteLine(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
     }
     template <typename... Args>
     static void Warningf(fmt::format_string<Args...> f, Args&&... args) {
-        Warning(fmt::format(f, std::forward<Args>(args)...));
+        if (Enabled(LogLevel::Warning))
+            WriteLine(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
     }
     template <typename... Args>
     static void Errorf(fmt::format_string<Args...> f, Args&&... args) {
-        Error(fmt::format(f, std::forward<Args>(args)...));
+        if (Enabled(LogLevel::Error))
+            WriteLine(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
     }
 
     static void SetStderrEnabled(bool enabled);
     static void SetMinimumStderrLevel(LogLevel level);
-    // Appends every line to the file; an empty path closes it.
-    static bool SetFile(const std::string& path);
+    // Appends every line of `minimum` and above to the file; an empty path closes it.
+    static bool SetFile(const std::string& path, LogLevel minimum = LogLevel::Info);
 
     using Sink = std::function<void(const LogEntry&)>;
-    static int AddSink(Sink sink);
+    // The sink gets every line of `minimum` and above.
+    static int AddSink(Sink sink, LogLevel minimum = LogLevel::Info);
     static void RemoveSink(int id);
+
+  private:
+    static void WriteLine(LogLevel level, std::string_view message);
+    // The lowest level any output takes; recomputed whenever an output changes.
+    static void UpdateThreshold();
+    inline static std::atomic<int> threshold_{static_cast<int>(LogLevel::Info)};
 };
 
 // Collects every entry logged while it lives.

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
@@ -20,6 +21,23 @@ SDL_Texture* ToTexture(SDL_Renderer* r, SDL_Surface* s) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+// A copy of pixels held in memory (the texture is made from it at once).
+SurfacePtr SurfaceOf(const CapturedImage& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
+        return nullptr;
+    SurfacePtr s(
+        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!s) return nullptr;
+    const auto row = static_cast<std::size_t>(image.width) * 4;
+    auto* pixels = static_cast<std::uint8_t*>(s->pixels);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(s->pitch),
+                    image.rgba.data() + static_cast<std::size_t>(y) * row, row);
+    return s;
 }
 
 SurfacePtr LoadImageFile(const Sprite& s) {
@@ -125,7 +143,10 @@ SDL_Texture* SdlRenderBackend::SpriteTexture(const std::shared_ptr<const Sprite>
         SDL_DestroyTexture(it->second.texture);  // an old sprite's address, reused
         sprites_.erase(it);
     }
-    SurfacePtr surface = LoadImageFile(*sprite);
+    SurfacePtr surface = sprite->texture ? SurfaceOf(*sprite->texture) : LoadImageFile(*sprite);
+    if (!surface && sprite->texture)
+        Log::Warningf("Sprite '{}': its pixels do not match its size; drawing a placeholder",
+                      sprite->name);
     if (!surface) surface = PlaceholderArt::Make(*sprite);
     SDL_Texture* t = ToTexture(renderer_, surface.get());
     sprites_[sprite.get()] = SpriteEntry{sprite, t};

@@ -10,6 +10,28 @@ std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>& Library() {
 }
 }  // namespace
 
+std::shared_ptr<const Sprite> Sprite::FromTexture(const CapturedImage& texture, Vector2 pivot,
+                                                  float pixelsPerUnit, std::string name) {
+    const auto expected =
+        static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
+    if (texture.width <= 0 || texture.height <= 0 || texture.rgba.size() != expected) {
+        Log::Warningf("Sprite '{}': a texture of {} x {} with {} bytes makes no sprite", name,
+                      texture.width, texture.height, texture.rgba.size());
+        return nullptr;
+    }
+    if (!(pixelsPerUnit > 0)) {
+        Log::Warningf("Sprite '{}': pixels per unit must be above 0", name);
+        return nullptr;
+    }
+    Sprite s;
+    s.name = std::move(name);
+    s.pixelSize = {static_cast<float>(texture.width), static_cast<float>(texture.height)};
+    s.pixelsPerUnit = pixelsPerUnit;
+    s.pivot = pivot;
+    s.texture = std::make_shared<const CapturedImage>(texture);
+    return std::make_shared<const Sprite>(std::move(s));
+}
+
 void SpriteLibrary::Add(Sprite sprite) {
     std::string key = sprite.name;
     Library()[key] = std::make_shared<const Sprite>(std::move(sprite));

@@ -1,6 +1,7 @@
 #pragma once
-// A named picture. Sprites come from the sprite manifest; one with no image file draws as a
-// placeholder (shape, colour and a short label from the manifest).
+// A named picture. Sprites come from the sprite manifest, or are made from a texture in
+// memory; one with neither an image file nor pixels draws as a placeholder (shape, colour and
+// a short label from the manifest).
 #include <map>
 #include <memory>
 #include <string>
@@ -8,23 +9,35 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/CapturedImage.h"
 
 namespace engine {
 
 enum class PlaceholderShape { Rect, RoundedRect, Circle, Diamond };
 
 struct Sprite {
+    static constexpr float kDefaultPixelsPerUnit = 100.0f;
+
     std::string name;
     Vector2 pixelSize{64, 64};
-    float pixelsPerUnit = 100.0f;
+    float pixelsPerUnit = kDefaultPixelsPerUnit;
     Vector2 pivot{0.5f, 0.5f};  // normalised
     std::string imagePath;      // under the resource root; empty for a placeholder
     Color placeholderColor = Color::white();
     PlaceholderShape placeholderShape = PlaceholderShape::RoundedRect;
     std::string label;
+    // Pixels in memory (a texture made while running); drawn in place of imagePath.
+    std::shared_ptr<const CapturedImage> texture;
 
     // Size in world units.
     Vector2 worldSize() const { return pixelSize / pixelsPerUnit; }
+
+    // A sprite over the whole texture (0, 0, width, height) with the given pivot. Null, with a
+    // warning, for an empty texture or one whose pixels do not match its size, or a pixels-per-
+    // unit that is not positive.
+    static std::shared_ptr<const Sprite> FromTexture(const CapturedImage& texture, Vector2 pivot,
+                                                     float pixelsPerUnit = kDefaultPixelsPerUnit,
+                                                     std::string name = "texture");
 };
 
 class SpriteLibrary {

@@ -57,6 +57,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
     void Complete() { Kill(true); }
     void Pause() { paused_ = true; }
     void Play() { paused_ = false; }
+    // Plays on towards the end from the current point: a paused tween resumes where it
+    // stopped, nothing is rewound, and a tween that is over stays over.
+    void PlayForward() { paused_ = false; }
 
     bool IsActive() const { return !killed_; }
     bool IsPlaying() const { return !killed_ && !paused_; }
@@ -166,6 +169,9 @@ class TweenHandle {
     }
     void Play() const {
         if (Tween* t = get()) t->Play();
+    }
+    void PlayForward() const {
+        if (Tween* t = get()) t->PlayForward();
     }
     explicit operator bool() const { return IsActive(); }
 

@@ -93,6 +93,13 @@ int TweenService::Play(const Object& target) {
     });
 }
 
+int TweenService::PlayForward(const Object& target) {
+    return ForTarget(target, [](Tween& t) {
+        t.PlayForward();
+        return true;
+    });
+}
+
 bool TweenService::IsTweening(const Object& target) const {
     for (auto* list : {&tweens_, &added_})
         for (const auto& t : *list)

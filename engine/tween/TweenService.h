@@ -39,6 +39,7 @@ class TweenService final : public WorldService {
     int KillAll(bool complete = false);
     int Pause(const Object& target);
     int Play(const Object& target);
+    int PlayForward(const Object& target);
     bool IsTweening(const Object& target) const;
     int ActiveCount() const;
 

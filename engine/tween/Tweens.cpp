@@ -184,6 +184,9 @@ int Tweens::Pause(const Object& target) {
 int Tweens::Play(const Object& target) {
     return Service().Play(target);
 }
+int Tweens::PlayForward(const Object& target) {
+    return Service().PlayForward(target);
+}
 bool Tweens::IsTweening(const Object& target) {
     return Service().IsTweening(target);
 }

@@ -100,6 +100,8 @@ class Tweens {
     static int KillAll(bool complete = false);
     static int Pause(const Object& target);
     static int Play(const Object& target);
+    // Plays the target's tweens on from where they are; answers how many.
+    static int PlayForward(const Object& target);
     static bool IsTweening(const Object& target);
 };
 

@@ -39,8 +39,15 @@ class UIEvent {
     void Invoke(Args... args) {
         // A copy: a listener may bind or remove others.
         const std::vector<Persistent> bound = persistent_;
-        for (const Persistent& p : bound)
-            CallBound(p, ValueList{detail::ToValue(args)...});
+        if (!bound.empty()) {
+            // Built once, by push_back: an initializer list of Values here trips GCC 12's
+            // maybe-uninitialized check.
+            ValueList values;
+            values.reserve(sizeof...(Args));
+            (values.push_back(detail::ToValue(args)), ...);
+            for (const Persistent& p : bound)
+                CallBound(p, values);
+        }
         runtime_.Invoke(args...);
     }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Paths.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/tween/TweenDescription.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -257,4 +258,43 @@ TEST_F(UtilsScene, TexturesComeFromTheResourceRoot) {
     EXPECT_FALSE(Utils::LoadTexture("Art/none"));
     EXPECT_FALSE(Utils::LoadTexture("../outside"));
     engine::Paths::SetResourceRoot(resources);
+}
+
+TEST_F(UtilsScene, DoTweenPlaysTheNamedDescriptionOnTheTargetAndAnswersItsTime) {
+    engine::Reflect<Fader>("Fader")
+        .Base<engine::Behaviour>()
+        .Method("UpdateTweenAlpha", &Fader::UpdateTweenAlpha)
+        .Method("FinishTweenAlpha", &Fader::FinishTweenAlpha);
+    GameObject& source = GameObject::Create("Source");
+    Fader& own = source.AddComponent<Fader>();
+    auto& other = source.AddComponent<engine::TweenDescription>();
+    other.tweenName = "Other";
+    other.values.Set("from", 0.0f).Set("to", 0.5f).Set("onupdate", "UpdateTweenAlpha");
+    auto& fade = source.AddComponent<engine::TweenDescription>();
+    fade.tweenName = "Fade";
+    fade.values.Set("from", 0.0f).Set("to", 1.0f).Set("time", 0.25f);
+    fade.values.Set("onupdate", "UpdateTweenAlpha").Set("oncomplete", "FinishTweenAlpha");
+    GameObject& target = GameObject::Create("Target");
+    Fader& fader = target.AddComponent<Fader>();
+
+    EXPECT_FLOAT_EQ(Utils::DoTween("Fade", &source, &target), 0.25f);
+    tw.StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(fader.alpha, 1.0f);
+    EXPECT_EQ(fader.finished, 1);
+    EXPECT_EQ(own.updates, 0);  // played on the target, not on the source
+
+    // No "time" value: 2 s is the answer (and the tween engine's own 1 s default runs).
+    EXPECT_FLOAT_EQ(Utils::DoTween("Other", &source, nullptr), 2.0f);
+    tw.StepSeconds(1.1);
+    EXPECT_FLOAT_EQ(own.alpha, 0.5f);
+}
+
+TEST_F(UtilsScene, DoTweenWithNoSuchDescriptionAnswersZero) {
+    GameObject& source = GameObject::Create("Source");
+    source.AddComponent<engine::TweenDescription>().tweenName = "Fade";
+    EXPECT_EQ(Utils::DoTween("", &source, &source), 0.0f);
+    EXPECT_EQ(tw.log().Count(engine::LogLevel::Error, "tween null"), 0);
+    EXPECT_EQ(Utils::DoTween("fade", &source, &source), 0.0f);  // names match exactly
+    EXPECT_EQ(Utils::DoTween("Fade", nullptr, &source), 0.0f);
+    EXPECT_EQ(tw.log().Count(engine::LogLevel::Error, "tween null"), 2);
 }

@@ -185,3 +185,20 @@ TEST_F(ZQUtilsScene, InstantiateUIResetsTheAnchoredPosition) {
     EXPECT_EQ(plain->transform().localPosition(), Vector3::zero());
     EXPECT_EQ(tw.log().Count(engine::LogLevel::Warning, "has no rectangle transform"), 1);
 }
+
+TEST(ZQUtilsValues, ConvertToSpriteCoversTheWholeTextureFromItsBottomLeft) {
+    engine::CapturedImage texture{3, 2, std::vector<std::uint8_t>(24, 0)};
+    texture.rgba[0] = 200;  // the top-left pixel's red
+    const auto sprite = ZQUtils::ConvertToSprite(texture);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->pixelSize, (engine::Vector2{3, 2}));
+    EXPECT_EQ(sprite->pivot, (engine::Vector2{0, 0}));
+    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit, engine::Sprite::kDefaultPixelsPerUnit);
+    ASSERT_TRUE(sprite->texture);
+    EXPECT_EQ(sprite->texture->rgba, texture.rgba);
+    EXPECT_EQ(ZQUtils::GetPivot(*sprite), (engine::Vector2{0, 0}));
+
+    engine::LogCapture log;
+    EXPECT_FALSE(ZQUtils::ConvertToSprite(engine::CapturedImage{}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "makes no sprite"));
+}

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
+#include <utility>
 
 #include "data/StaminaCounter.h"
 #include "data/UserData.h"
+#include "engine/services/Reachability.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Time.h"
 #include "engine/testing/TestWorld.h"
 
 using engine::PlayerPrefs;
@@ -196,6 +200,85 @@ TEST_F(UserDataTest, ItemsBoostersScoresAndLives) {
     d.stamina = 0;
     EXPECT_FALSE(d.SubStamina());
     EXPECT_FALSE(d.HaveStamina());
+}
+
+}  // namespace
+
+namespace {
+
+// The record after a launch whose lives timer has not started (and stored none), last saved
+// `ago` seconds before now with `lives` lives.
+class StaminaCalculateTest : public UserDataTest {
+  protected:
+    UserData& SavedAgo(std::int64_t ago, int lives) {
+        UserData& d = Launch();
+        StaminaCounter::Reset();
+        PlayerPrefs::DeleteKey("SAVE");
+        PlayerPrefs::DeleteKey("UnlimitedLive");
+        d.stamina = lives;
+        d.lastSyncTime = Now() - ago;
+        return d;
+    }
+    static std::int64_t Now() {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   engine::Time::Now().time_since_epoch())
+            .count();
+    }
+};
+
+TEST_F(StaminaCalculateTest, OneLifePerWholePeriodSinceTheSaveAndNeverTheSameTimeTwice) {
+    UserData& d = SavedAgo(3 * 1800 + 100, 1);
+    EXPECT_EQ(d.StaminaCalculate(), 3);
+    EXPECT_EQ(d.stamina, 4);
+    EXPECT_EQ(d.StaminaCalculate(), 0);  // the same time again
+    world.clock().Advance(1699);
+    EXPECT_EQ(d.StaminaCalculate(), 0);
+    world.clock().Advance(1);  // the 100 s left over count toward the next life
+    EXPECT_EQ(d.StaminaCalculate(), 1);
+    EXPECT_EQ(d.stamina, 5);
+}
+
+TEST_F(StaminaCalculateTest, LivesStopAtFive) {
+    UserData& d = SavedAgo(10 * 1800, 3);
+    EXPECT_EQ(d.StaminaCalculate(), 2);
+    EXPECT_EQ(d.stamina, 5);
+    world.clock().Advance(1800);
+    EXPECT_EQ(d.StaminaCalculate(), 0);
+    EXPECT_EQ(d.stamina, 5);
+}
+
+TEST_F(StaminaCalculateTest, NothingIsGrantedWithoutATimeToCountFromOrWhileTheTimerOwnsIt) {
+    UserData& never = SavedAgo(0, 1);
+    never.lastSyncTime = 0;  // never saved
+    EXPECT_EQ(never.StaminaCalculate(), 0);
+    UserData& back = SavedAgo(-4 * 1800, 1);  // the clock went back
+    EXPECT_EQ(back.StaminaCalculate(), 0);
+    EXPECT_EQ(back.stamina, 1);
+
+    UserData& stored = SavedAgo(4 * 1800, 1);
+    PlayerPrefs::SetString("SAVE", "2026-01-01 00:00:00?10?4");  // a timer to resume
+    EXPECT_EQ(stored.StaminaCalculate(), 0);
+    EXPECT_EQ(stored.stamina, 1);
+
+    UserData& running = SavedAgo(4 * 1800, 1);
+    StaminaCounter::Init();
+    const int afterTimer = running.stamina;
+    EXPECT_EQ(running.StaminaCalculate(), 0);
+    EXPECT_EQ(running.stamina, afterTimer);
+}
+
+TEST_F(UserDataTest, CheckConnectionFollowsTheReachabilityService) {
+    using engine::NetworkReachability;
+    const std::pair<NetworkReachability, bool> cases[] = {
+        {NetworkReachability::NotReachable, false},
+        {NetworkReachability::ReachableViaCarrierDataNetwork, true},
+        {NetworkReachability::ReachableViaLocalAreaNetwork, true},
+    };
+    for (const auto& [reach, expected] : cases) {
+        engine::Reachability::SetOverride(reach);
+        EXPECT_EQ(UserData::CheckConnection(), expected) << engine::EnumName(reach);
+    }
+    engine::Reachability::SetOverride(std::nullopt);
 }
 
 }  // namespace

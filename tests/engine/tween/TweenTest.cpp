@@ -288,3 +288,31 @@ TEST_F(TweenTest, ColourAndFadeWorkOnAnyColourTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenTest, PlayForwardGoesOnFromWhereTheTweenStoodWithoutRewinding) {
+    Transform& t = NewTransform();
+    int completes = 0;
+    TweenHandle h =
+        Tweens::Move(t, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completes; });
+    Run(0.4);
+    EXPECT_EQ(Tweens::Pause(t), 1);
+    Run(0.5);
+    EXPECT_NEAR(t.position().x, 4.0f, 1e-3f);  // paused where it was
+    EXPECT_EQ(Tweens::PlayForward(t), 1);
+    Run(0.3);
+    EXPECT_NEAR(t.position().x, 7.0f, 1e-3f);  // on from 4, not from 0
+    h.PlayForward();                           // already playing: no change of course
+    Run(0.35);
+    EXPECT_FLOAT_EQ(t.position().x, 10.0f);
+    EXPECT_EQ(completes, 1);
+    // A tween that is over stays over.
+    h.PlayForward();
+    EXPECT_EQ(Tweens::PlayForward(t), 0);
+    Run(0.5);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FLOAT_EQ(t.position().x, 10.0f);
+}
+
+}  // namespace

@@ -226,3 +226,39 @@ TEST_F(RenderTest, FocusAndCloseGoThroughTheApplication) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, ASpriteMadeFromATextureInMemoryDrawsItsPixels) {
+    // 96 x 96 pixels: the top half red, the bottom half blue, with the pivot at the bottom-left.
+    CapturedImage texture{96, 96, std::vector<std::uint8_t>(96 * 96 * 4, 255)};
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x) {
+            std::uint8_t* p = &texture.rgba[static_cast<std::size_t>((y * 96 + x) * 4)];
+            p[0] = y < 48 ? 255 : 0;
+            p[1] = 0;
+            p[2] = y < 48 ? 0 : 255;
+        }
+    const auto sprite = Sprite::FromTexture(texture, {0, 0}, 96.0f, "Made");
+    ASSERT_TRUE(sprite);
+    GameObject& go = GameObject::Create("Made");
+    go.AddComponent<SpriteRenderer>().SetSprite(sprite);
+
+    tw.Step();
+    const CapturedImage img = CaptureThroughPng();
+    // One unit is 96 px; the world origin is the screen centre (270, 480).
+    ExpectPixel(img, 318, 400, {255, 0, 0, 255}, "top half");
+    ExpectPixel(img, 318, 460, {0, 0, 255, 255}, "bottom half");
+    ExpectPixel(img, 260, 460, {0, 0, 0, 255}, "left of the pivot");
+    ExpectPixel(img, 318, 490, {0, 0, 0, 255}, "below the pivot");
+}
+
+TEST(SpriteFromTextureTest, AnEmptyOrDamagedTextureMakesNoSprite) {
+    LogCapture log;
+    EXPECT_FALSE(Sprite::FromTexture(CapturedImage{}, {0, 0}));
+    EXPECT_FALSE(Sprite::FromTexture(CapturedImage{2, 2, std::vector<std::uint8_t>(15)}, {0, 0}));
+    EXPECT_FALSE(Sprite::FromTexture(CapturedImage{1, 1, std::vector<std::uint8_t>(4)}, {0, 0}, 0));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Sprite 'texture'"), 3);
+}
+
+}  // namespace
