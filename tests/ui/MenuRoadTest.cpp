@@ -152,6 +152,50 @@ TEST_F(MenuRoadTest, AWinMovesTheReachedLevelOnAndGivesTheLifeBackALossDoesNot) 
     }
 }
 
+TEST_F(MenuRoadTest, LivesLabelsFormatWhatTheLivesCounterGives) {
+    ToMainMenu();
+    MainSceneUI& menu = Menu();
+    using S = StaminaCounter::TimeSpan;
+    StaminaCounter::upTimeLb.Invoke(S(245));
+    EXPECT_EQ(menu.timeLb->text, "04:05");
+    StaminaCounter::upUnlimitedLb.Invoke(S(3600));
+    EXPECT_EQ(menu.timeLb->text, "1:00");
+    EXPECT_TRUE(menu.unlimitedLive->gameObject().activeSelf());
+    EXPECT_FALSE(menu.liveLb->gameObject().activeSelf());
+    StaminaCounter::upUnlimitedLb.Invoke(S(3570));
+    EXPECT_EQ(menu.timeLb->text, "0:59");
+    UserData::instance->stamina = 4;
+    StaminaCounter::fullTime.Invoke();
+    EXPECT_EQ(menu.timeLb->text, "0:59");  // not full yet: the label keeps its text
+    EXPECT_TRUE(menu.liveLb->gameObject().activeSelf());
+    UserData::instance->stamina = 5;
+    StaminaCounter::fullTime.Invoke();
+    EXPECT_EQ(menu.timeLb->text, "Full");
+    StaminaCounter::lifeLb.Invoke();
+    EXPECT_EQ(menu.liveLb->text, "5");
+}
+
+// A tap on the dark veil closes the pre-game dialog as Home does: the bars come back and the
+// chosen boosters are dropped.
+TEST_F(MenuRoadTest, ATapBesideThePreGameDialogClosesIt) {
+    UserData::instance->AddItem("BombShield", 2);
+    ToMainMenu();
+    Tap("MenuCanvas/BottomCenter/Classic");
+    tw.StepSeconds(1.0, kDt);
+    auto* dialog = Current<UIEnterGameDlg>();
+    ASSERT_NE(dialog, nullptr);
+    Tap(dialog->boosterItems[0]->gameObject());
+    ASSERT_TRUE(UserData::instance->IsBoosterOnUse(Booster::BombShield));
+    auto& events = engine::EventSystem::Of(tw.world());
+    events.PointerDown(0, {270, 20});
+    tw.Step(1, kDt);
+    events.PointerUp(0, {270, 20});
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_FALSE(dialog->gameObject().activeSelf());
+    EXPECT_FALSE(UserData::instance->IsBoosterOnUse(Booster::BombShield));
+    EXPECT_FALSE(Menu().barsOut);
+}
+
 // A booster with none owned opens the buy dialog; a purchase takes the price, adds the pack
 // and comes back to the pre-game dialog, where the booster can then be chosen.
 TEST_F(MenuRoadTest, ABoosterIsBoughtAndChosenFromThePreGameDialog) {
