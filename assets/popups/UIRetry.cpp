@@ -15,10 +15,10 @@ void UIRetry(engine::GameObject& root) {
     const DialogFrame parts = AddDialogFrame(root, "Try again", {480, 680});
     engine::GameObject& frame = *parts.frame;
     auto& stage = AddUiNode(frame, "Stage", Anchors::Top(60, 100));
-    AddText(stage, "Caption", "Level", 34, Anchors::At({0.5f, 0.5f}, {140, 60}, {-40, 0}),
+    AddText(stage, "Caption", "Level", 34, Anchors::At({0.5f, 0.5f}, {140, 60}, {-62, 0}),
             engine::TextAnchor::MiddleRight);
     dialog.lblStage =
-        RefTo(AddText(stage, "Number", "1", 40, Anchors::At({0.5f, 0.5f}, {100, 60}, {60, 0}),
+        RefTo(AddText(stage, "Number", "1", 40, Anchors::At({0.5f, 0.5f}, {100, 60}, {70, 0}),
                       engine::TextAnchor::MiddleLeft, kDialogGold));
     dialog.missionRequire = RefTo(AddMissionPanel(frame, Anchors::Top(130, 180)));
     dialog.unactiveBooster = engine::SpriteLibrary::Get("BoosterSlotEmpty");

@@ -210,13 +210,14 @@ TEST(Executable, ASeededRunOfALevelRepeatsItsLogAndRecord) {
     std::string records[2];
     for (int run = 0; run < 2; ++run) {
         Game game;
-        game.Start({"--headless", "--seed", "11", "--level", "1", "--touches", touches.string(),
+        // Level 6 has no lesson, so the swipes slice from the first bottle on.
+        game.Start({"--headless", "--seed", "11", "--level", "6", "--touches", touches.string(),
                     "--frames", "1500", "--log", game.LogFile().string()});
         EXPECT_TRUE(ExitedWith(game.Wait(), 0)) << game.Err();
         logs[run] = game.Log();
         records[run] = ReadFile(game.dir() / "prefs.sqlite");
     }
-    EXPECT_NE(logs[0].find("Level 1 started from the level grid"), std::string::npos) << logs[0];
+    EXPECT_NE(logs[0].find("Level 6 started from the level grid"), std::string::npos) << logs[0];
     EXPECT_NE(logs[0].find("Scene Scene_ActionPhase is active"), std::string::npos);
     EXPECT_NE(logs[0].find("AddItem"), std::string::npos) << "no swipe sliced a bottle";
     EXPECT_EQ(logs[0], logs[1]);

@@ -9,6 +9,8 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/runtime/WindowBackend.h"
 #include "play/GamePlayManager.h"
+#include "play/GameResultManager.h"
+#include "records/Booster.h"
 #include "tests/ui/MenuFixture.h"
 #include "ui/dialogs/UIEndWinDlg.h"
 #include "ui/hud/GameUIHandler.h"
@@ -69,6 +71,30 @@ TEST_F(MenuFramesTest, TitleMenuAndDialogs) {
     tw.StepSeconds(3.0, kDt);
     ASSERT_NE(Current<UIEndWinDlg>(), nullptr);
     EXPECT_TRUE(Capture("menu_result"));
+}
+
+TEST_F(MenuFramesTest, PlaySceneDialogs) {
+    ToMainMenu();
+    Tap("MenuCanvas/LevelChoose/Grid/5");
+    ASSERT_TRUE(ArriveAt("Scene_ActionPhase"));
+    ASSERT_TRUE(tw.StepUntil(
+        [] { return GamePlayManager::instance && GamePlayManager::instance->IsRunning(); }, 300,
+        kDt));
+    Tap("HudCanvas/Top/Pause");
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_TRUE(Capture("menu_pause"));
+    Tap("Canvas/UIPauseGame/Frame/Replay");
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_TRUE(Capture("menu_retry"));
+    UIPopupManager::HideAll(nullptr);
+    tw.StepSeconds(1.0, kDt);
+    GamePlayManager::instance->resultManager->numLose = 3;
+    UIPopupManager::Show(UIPopupName::UIEndLose2, {}, true, true);
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_TRUE(Capture("menu_continue"));
+    UIPopupManager::Show(UIPopupName::UIBuyBooster, Booster::Lightning, true, false);
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_TRUE(Capture("menu_buy"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "play/GamePlayManager.h"
+#include "ui/tutorial/Tutorial.h"
 #include "tests/ui/MenuFixture.h"
 #include "ui/MainSceneUI.h"
 #include "ui/dialogs/UIPauseGame.h"
@@ -20,6 +21,8 @@ class PauseDialogsTest : public MenuFixture {
   protected:
     // From the grid into `level`, until play runs.
     void PlayLevel(int level) {
+        // A player who has had the level's lesson: the pause button is not held back by it.
+        engine::PlayerPrefs::SetInt(Tutorial::kLessonDone + std::to_string(level), 1);
         ToMainMenu();
         Tap("MenuCanvas/LevelChoose/Grid/" + std::to_string(level));
         ASSERT_TRUE(ArriveAt("Scene_ActionPhase"));
