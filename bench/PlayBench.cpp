@@ -4,7 +4,9 @@
 #include <box2d/box2d.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,15 +65,20 @@ class BusyLevel {
             if (CatHandler* cat = scene_.Release(kCats[i % 5], {x, 0, 0})) Keep(*cat);
         }
         scene_.world().StepSeconds(3);  // landed and walking
+        // Fired in waves across the field, as machines fire, so they spread over the view.
         const float bottom = LaunchPhysics::kViewBottom - 0.5f;
-        for (int i = 0; i < kBottles; ++i) {
-            const float x = -5.0f + 10.0f * static_cast<float>(i) / (kBottles - 1);
-            BottleHanlder* b = scene_.Launch(kBottleKinds[i % 6], {x, bottom, 0},
-                                             engine::Vector3{-x * 0.015f, 1, 0}.normalized(),
-                                             850 + 40.0f * static_cast<float>(i % 6));
-            if (b) Keep(*b);
+        constexpr int kWaves = 6, kPerWave = kBottles / kWaves;
+        for (int w = 0; w < kWaves; ++w) {
+            for (int i = 0; i < kPerWave; ++i) {
+                const float x = -5.0f + 10.0f * (static_cast<float>(i) + 0.5f * (w % 2)) / kPerWave;
+                const int n = w * kPerWave + i;
+                BottleHanlder* b = scene_.Launch(kBottleKinds[n % 6], {x, bottom, 0},
+                                                 engine::Vector3{-x * 0.015f, 1, 0}.normalized(),
+                                                 880 + 30.0f * static_cast<float>((n * 7) % 6));
+                if (b) Keep(*b);
+            }
+            scene_.world().Step(8);
         }
-        scene_.world().Step(12);  // all up and rising
         for (Pose& p : poses_) {
             p.position = p.body->transform().position();
             p.rotation = p.body->transform().rotation();
@@ -82,6 +89,8 @@ class BusyLevel {
 
     void Frame() { scene_.world().Step(1, kDt); }
     void Hold() {
+        fewestBottles_ = std::min(fewestBottles_, Bottles());
+        fewestCats_ = std::min(fewestCats_, Cats());
         for (const Pose& p : poses_) {
             p.body->transform().SetPosition(p.position);
             p.body->transform().SetRotation(p.rotation);
@@ -93,6 +102,9 @@ class BusyLevel {
     }
     int Bottles() const { return InPlay<BottleHanlder>(); }
     int Cats() const { return InPlay<CatHandler>(); }
+    // The fewest in play seen just before the field was put back.
+    int fewestBottles() const { return fewestBottles_; }
+    int fewestCats() const { return fewestCats_; }
     benchplay::PlayScene& scene() { return scene_; }
     b2World& box2d() { return scene_.world().world().Service<engine::PhysicsWorld>().box2d(); }
 
@@ -110,6 +122,7 @@ class BusyLevel {
 
     benchplay::PlayScene scene_;
     std::vector<Pose> poses_;
+    int fewestBottles_ = kBottles, fewestCats_ = kAnimals;
 };
 
 // One bare Box2D body as the level's world holds it, and where it was.
@@ -208,8 +221,8 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     }
     const double frameNs = std::chrono::duration<double, std::nano>(spent).count() / frames;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / frames;
-    state.counters["bottles"] = level.Bottles();
-    state.counters["cats"] = level.Cats();
+    state.counters["bottles"] = level.fewestBottles();
+    state.counters["cats"] = level.fewestCats();
     state.counters["bodies"] = static_cast<double>(level.box2d().GetBodyCount());
     state.counters["steps_per_frame"] = kDt / engine::Time::fixedDeltaTime();
     if (bareStepNs > 0) state.counters["x_bare_step"] = frameNs / bareStepNs;
@@ -256,7 +269,11 @@ class Swiper {
         for (BottleHanlder* b :
              ObjectPoolManager::Instance()->gameObject().GetComponentsInChildren<BottleHanlder>()) {
             const engine::Vector3 p = b->transform().position();
-            if (b->gameObject().activeInHierarchy() && LaunchPhysics::InView(p.x, p.y) &&
+            // Clear of the HUD's buttons at the top and the screen's edges.
+            const bool field = std::abs(p.x) < LaunchPhysics::kViewHalfWidth - 1.4f &&
+                               p.y > LaunchPhysics::kViewBottom + 2 &&
+                               p.y < LaunchPhysics::kViewTop - 3;
+            if (b->gameObject().activeInHierarchy() && field &&
                 b->GetUsefulFeature() != eUseful::Harmful) {
                 aim_ = p;
                 return true;
