@@ -161,6 +161,7 @@ std::vector<BareBody> CopyBodies(b2World& from, b2World& to) {
             fd.density = f->GetDensity();
             fd.isSensor = f->IsSensor();
             fd.filter = f->GetFilterData();
+            fd.userData.pointer = reinterpret_cast<std::uintptr_t>(f);  // the original
             copy->CreateFixture(&fd);
         }
         b2MassData mass;
@@ -171,12 +172,29 @@ std::vector<BareBody> CopyBodies(b2World& from, b2World& to) {
     return out;
 }
 
+// The level's layer matrix, asked through the original fixtures: the rule a bare Box2D game
+// would give its own contact filter.
+class SameLayerRules final : public b2ContactFilter {
+  public:
+    explicit SameLayerRules(const engine::PhysicsWorld& game) : game_(game) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return b2ContactFilter::ShouldCollide(a, b) &&
+               game_.ShouldCollide(*reinterpret_cast<const b2Fixture*>(a->GetUserData().pointer),
+                                   *reinterpret_cast<const b2Fixture*>(b->GetUserData().pointer));
+    }
+
+  private:
+    const engine::PhysicsWorld& game_;
+};
+
 double bareStepNs = 0;  // the bare step's time in this run, for the frame's ratio
 
 void BM_BusyLevelBareBox2D(benchmark::State& state) {
     BusyLevel level;
     b2World& game = level.box2d();
     b2World bare(game.GetGravity());
+    SameLayerRules rules(level.scene().world().world().Service<engine::PhysicsWorld>());
+    bare.SetContactFilter(&rules);
     bare.SetAllowSleeping(game.GetAllowSleeping());
     bare.SetContinuousPhysics(game.GetContinuousPhysics());
     std::vector<BareBody> bodies = CopyBodies(game, bare);
@@ -266,15 +284,26 @@ class Swiper {
 
   private:
     bool Aim() {
-        for (BottleHanlder* b :
-             ObjectPoolManager::Instance()->gameObject().GetComponentsInChildren<BottleHanlder>()) {
+        const std::vector<BottleHanlder*> bottles =
+            ObjectPoolManager::Instance()->gameObject().GetComponentsInChildren<BottleHanlder>();
+        const auto nearBomb = [&](engine::Vector3 p) {
+            for (BottleHanlder* b : bottles) {
+                const engine::Vector3 q = b->transform().position();
+                if (b->gameObject().activeInHierarchy() &&
+                    b->GetUsefulFeature() == eUseful::Harmful && std::abs(q.x - p.x) < 2.5f &&
+                    std::abs(q.y - p.y) < 1.8f)
+                    return true;
+            }
+            return false;
+        };
+        for (BottleHanlder* b : bottles) {
             const engine::Vector3 p = b->transform().position();
             // Clear of the HUD's buttons at the top and the screen's edges.
             const bool field = std::abs(p.x) < LaunchPhysics::kViewHalfWidth - 1.4f &&
                                p.y > LaunchPhysics::kViewBottom + 2 &&
                                p.y < LaunchPhysics::kViewTop - 3;
             if (b->gameObject().activeInHierarchy() && field &&
-                b->GetUsefulFeature() != eUseful::Harmful) {
+                b->GetUsefulFeature() != eUseful::Harmful && !nearBomb(p)) {
                 aim_ = p;
                 return true;
             }
@@ -293,7 +322,7 @@ double MaxRssMb() {
 
 // Level 30 (Arcade, 90 s) from its scene's set-up to its end, swiped at, frame by frame.
 void BM_ArcadeLevelRun(benchmark::State& state) {
-    constexpr double kLimit = 120;  // seconds of play at most, should the level not end
+    constexpr double kLimit = 300;  // seconds of play at most, should the level not end
     for (auto _ : state) {
         benchalloc::ResetPeak();
         const std::size_t heapBefore = benchalloc::LiveBytes();
