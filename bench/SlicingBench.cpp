@@ -47,9 +47,10 @@ void EngineSliceQuery(benchmark::State& state) {
     tw.Step(1);
     int step = 0;
     std::size_t found = 0;
+    ZQPlayerController::BottleMap bottles;
     for (auto _ : state) {
         const b2Vec2 f = Finger(step++);
-        const auto bottles = player.FindBottles({f.x, f.y});
+        player.FindBottles({f.x, f.y}, bottles);
         found += bottles.size();
         benchmark::DoNotOptimize(bottles.data());
     }

@@ -8,14 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "app/RandomHelper.h"
+#include "app/Utils.h"
 #include "cmd/GameRegistration.h"
+#include "cmd/LevelStart.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
+#include "engine/core/RandomGenerator.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/TouchScript.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/WindowBackend.h"
+#include "engine/services/ServiceWorker.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -24,9 +32,20 @@ constexpr int kNoDisplay = 3;
 
 struct Flags {
     bool headless = false;
-    std::string frames;  // checked by FrameCount
+    std::string frames;  // checked by Whole
     std::string scene = "Scene_Intro";
     std::string logFile;
+    std::string seed;   // checked by Whole
+    std::string level;  // checked by Whole
+    std::string touchesFile;
+};
+
+// What the checked flags ask for.
+struct Plan {
+    long long frames = -1;  // until quit
+    std::optional<std::uint64_t> seed;
+    std::optional<int> level;
+    std::optional<engine::TouchScript> touches;
 };
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -36,9 +55,10 @@ std::string Joined(const std::vector<std::string>& names) {
     return out;
 }
 
-// A frame count is plain decimal digits that fit the counter: no sign, no hex or octal form.
-std::optional<long long> FrameCount(const std::string& text) {
-    long long n = 0;
+// A count is plain decimal digits that fit the type: no sign, no hex or octal form.
+template <typename T>
+std::optional<T> Whole(const std::string& text) {
+    T n = 0;
     const char* end = text.data() + text.size();
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return {};
     const auto [stop, ec] = std::from_chars(text.data(), end, n);
@@ -46,7 +66,16 @@ std::optional<long long> FrameCount(const std::string& text) {
     return n;
 }
 
-int Run(const Flags& flags, long long frames) {
+// Every random draw of the run repeats: generators made from now on (the engine's, the
+// game's private ones) take seeds from the process seed; the shared ones are reseeded.
+void SeedEverything(std::uint64_t seed) {
+    engine::RandomGenerator::SeedProcess(seed);
+    Utils::rand().Seed(seed);
+    RandomHelper::rand().Seed(seed + 1);
+    engine::ServiceWorker::SetStepped(true);
+}
+
+int Run(const Flags& flags, Plan& plan) {
     engine::Application::QuitOnSignals();
     if (!engine::PlayerPrefs::Open(engine::PlayerPrefs::DefaultPath()))
         engine::Log::Warning("Preferences will not be kept after this run");
@@ -67,9 +96,21 @@ int Run(const Flags& flags, long long frames) {
     }
     engine::RunOptions options;
     options.headless = window == nullptr;
-    options.maxFrames = frames;
+    options.maxFrames = plan.frames;
     options.firstScene = flags.scene;
-    const int rc = engine::Application::Run(world, options, window.get());
+    // A seeded run also starts at a fixed date, so that dated records repeat.
+    if (plan.seed)
+        options.wallStart = std::chrono::system_clock::time_point(std::chrono::seconds(1767225600));
+    std::optional<LevelStart> levelStart;
+    if (plan.level) levelStart.emplace(*plan.level);
+    options.beforeFrame = [&] {
+        if (plan.seed) engine::ServiceWorker::RunPending();
+        if (plan.touches)
+            plan.touches->Feed(engine::Time::clock().Seconds(), engine::InputSystem::Current());
+        if (levelStart) levelStart->Frame();
+    };
+    int rc = engine::Application::Run(world, options, window.get());
+    if (levelStart && levelStart->failed()) rc = kBadArguments;
     window.reset();
     engine::PlayerPrefs::Close();
     return rc;
@@ -95,10 +136,23 @@ int main(int argc, char** argv) {
                    "start from this scene instead of Scene_Intro; one of: " + Joined(scenes))
         ->type_name("NAME");
     app.add_option("--log", flags.logFile, "also write the log to this file")->type_name("FILE");
+    app.add_option("--seed", flags.seed,
+                   "make every random draw repeatable: the same seed and touches give the same "
+                   "log and the same saved record")
+        ->type_name("N");
+    app.add_option("--level", flags.level,
+                   "boot, then start level N from the main menu's level grid")
+        ->type_name("N");
+    app.add_option("--touches", flags.touchesFile,
+                   "feed timed touches from FILE, one a line: time finger down|move|up x y "
+                   "(seconds since start-up, pixels from the bottom left of the 540x960 screen; "
+                   "# starts a comment)")
+        ->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
 
+    Plan plan;
     std::optional<long long> frames = -1;  // until quit
-    if (app.count("--frames") > 0) frames = FrameCount(flags.frames);
+    if (app.count("--frames") > 0) frames = Whole<long long>(flags.frames);
     if (!frames) {
         std::cerr << "--frames: \"" << flags.frames
                   << "\" is not a frame count (whole number, 0 or more); leave it out to run "
@@ -110,9 +164,34 @@ int main(int argc, char** argv) {
                   << "\". The scenes are: " << Joined(scenes) << "\n";
         return kBadArguments;
     }
+    plan.frames = *frames;
+    if (app.count("--seed") > 0) {
+        plan.seed = Whole<std::uint64_t>(flags.seed);
+        if (!plan.seed) {
+            std::cerr << "--seed: \"" << flags.seed
+                      << "\" is not a seed (whole number, 0 or more)\n";
+            return kBadArguments;
+        }
+    }
+    if (app.count("--level") > 0) {
+        plan.level = Whole<int>(flags.level);
+        if (!plan.level || *plan.level < 1) {
+            std::cerr << "--level: \"" << flags.level << "\" is not a level number (1 or more)\n";
+            return kBadArguments;
+        }
+    }
+    if (app.count("--touches") > 0) {
+        engine::TouchScript::Parsed parsed = engine::TouchScript::Load(flags.touchesFile);
+        if (!parsed.script) {
+            std::cerr << "--touches: " << parsed.error << "\n";
+            return kBadArguments;
+        }
+        plan.touches = std::move(parsed.script);
+    }
+    if (plan.seed) SeedEverything(*plan.seed);
     if (!flags.logFile.empty() && !engine::Log::SetFile(flags.logFile)) {
         std::cerr << "--log: cannot open the log file " << flags.logFile << "\n";
         return 1;
     }
-    return Run(flags, *frames);
+    return Run(flags, plan);
 }

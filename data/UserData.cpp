@@ -8,6 +8,7 @@
 
 #include "data/GameConstant.h"
 #include "data/StaminaCounter.h"
+#include "engine/core/RandomGenerator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/services/Reachability.h"
@@ -69,7 +70,10 @@ std::optional<InventoryMap> UserData::InventoryFromJson(std::string_view text) {
 }
 
 std::string UserData::NewUid() {
-    static std::mt19937_64 gen{std::random_device{}()};
+    // A seeded run (tests, --seed) makes the same player id each time.
+    static std::mt19937_64 gen{engine::RandomGenerator::processSeeded()
+                                   ? static_cast<std::uint64_t>(engine::RandomGenerator().Next())
+                                   : std::uint64_t{std::random_device{}()}};
     std::uniform_int_distribution<int> nibble(0, 15);
     static constexpr char hex[] = "0123456789abcdef";
     std::string out;

@@ -2,6 +2,7 @@
 
 #include "app/SceneFlowHooks.h"
 #include "play/GamePlayManager.h"
+#include "ui/tutorial/Tutorial.h"
 
 namespace tavimor {
 
@@ -12,7 +13,12 @@ void RegisterPlay() {
         if (!controller) return std::nullopt;
         controller->Init();
         return SceneFlowHooks::LevelArrival{controller, [controller] {
-                                                if (controller) controller->FadeFinish();
+                                                if (!controller) return;
+                                                // A pending lesson arms before play starts,
+                                                // so its first bottles are its own.
+                                                Tutorial::OnPlayStarting();
+                                                controller->FadeFinish();
+                                                Tutorial::OnPlayStarted();
                                             }};
     };
 }

@@ -64,8 +64,8 @@ void ZQPlayerController::OnFingerMove(engine::Vector3 hitPoint) {
         return;
     }
     const engine::Vector2 p{hitPoint.x, hitPoint.y};
-    const BottleMap bottles = FindBottles(p);
-    OnHitScreen(p, bottles);
+    FindBottles(p, found_);
+    OnHitScreen(p, found_);  // it holds its own references before the first hit
     oldHit = p;
 }
 
@@ -103,13 +103,12 @@ BottleHanlder* ZQPlayerController::BottleOf(engine::GameObject& go) {
     return b;
 }
 
-ZQPlayerController::BottleMap ZQPlayerController::FindBottles(engine::Vector2 point) {
+void ZQPlayerController::FindBottles(engine::Vector2 point, BottleMap& bottles) {
+    bottles.clear();
     const auto colliders = engine::Physics2D::OverlapCircleAll(point, kSliceRadius, BottleMask());
-    BottleMap bottles;
-    if (colliders.empty()) return bottles;
+    if (colliders.empty()) return;
     const engine::Vector3 last = colliders.back()->transform().position();
     lastBottleHit = {last.x, last.y};
-    bottles.reserve(colliders.size());
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         // One entry per object, however many of its colliders were found.
         if (SeenBefore(colliders, i)) continue;
@@ -123,7 +122,6 @@ ZQPlayerController::BottleMap ZQPlayerController::FindBottles(engine::Vector2 po
         else
             bottles.emplace_back(b->generateID, b);
     }
-    return bottles;
 }
 
 void ZQPlayerController::OnHitScreen(engine::Vector2 hitPoint, const BottleMap& listID) {

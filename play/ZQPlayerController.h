@@ -69,9 +69,9 @@ class ZQPlayerController : public ManualSingletonMono<ZQPlayerController> {
     bool CheckDir(engine::SwipeDirection dir) const;
     void UnleashedEnergy() {}
 
-    // The bottles that one move event at `point` slices, in the order found; notes the last
-    // one found in `lastBottleHit`.
-    BottleMap FindBottles(engine::Vector2 point);
+    // The bottles that one move event at `point` slices, in the order found, into `out`;
+    // notes the last one found in `lastBottleHit`.
+    void FindBottles(engine::Vector2 point, BottleMap& out);
 
   private:
     void PlayTrailParticles(bool play);
@@ -84,6 +84,7 @@ class ZQPlayerController : public ManualSingletonMono<ZQPlayerController> {
         engine::Ref<BottleHanlder> bottle;
     };
     std::unordered_map<const engine::GameObject*, KnownObject> known_;
+    BottleMap found_;  // reused by every move event
     engine::RoutineHandle comboRoutine;
     engine::RoutineHandle lockRoutine;
 };

@@ -10,6 +10,7 @@
 #include "ui/PopupParams.h"
 #include "ui/UIPopup.h"
 #include "ui/UIPopupManager.h"
+#include "ui/dialogs/RegisterDialogs.h"
 #include "ui/hud/GameUIHandler.h"
 #include "ui/hud/HudAnimationEvents.h"
 #include "ui/hud/UIShieldBreakEffect.h"
@@ -57,6 +58,7 @@ void RegisterNamedCalls() {
 
 void RegisterUi() {
     RegisterNamedCalls();
+    RegisterDialogs();
     // The overlay's level gift: a menu without its bars still gets the popup.
     SceneFlowHooks::showGift = [](Booster booster, int amount) {
         if (auto* menu = engine::FindObjectOfType<MainSceneUI>()) menu->OpenTweenUIPartition();

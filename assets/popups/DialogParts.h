@@ -4,7 +4,11 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
 #include "assets/builders/Builders.h"
+
+class UIMissionRequire;
 
 namespace assets::popups {
 
@@ -29,5 +33,11 @@ DialogFrame AddDialogFrame(engine::GameObject& root, const std::string& title,
 engine::Button& AddFootButton(engine::GameObject& frame, std::string name, std::string caption,
                               float width, float x, std::function<void()> onClick,
                               const engine::Color& color, float lift = 30);
+
+// The score target and the missions of a level, as the pre-game and retry dialogs show them.
+UIMissionRequire& AddMissionPanel(engine::GameObject& parent, const Anchors& where);
+
+// Two booster slots side by side, `y` from the frame's centre.
+std::vector<engine::Ref<engine::Image>> AddBoosterSlots(engine::GameObject& frame, float y);
 
 }  // namespace assets::popups

@@ -22,6 +22,15 @@ const std::vector<PopupEntry>& Table() {
         Popup(UIPopupName::UIEndWin, popups::UIEndWin),
         Popup(UIPopupName::UISetting, popups::UISetting),
         Popup(UIPopupName::UIMoreLive, popups::UIMoreLive),
+        Popup(UIPopupName::UIPauseGame, popups::UIPauseGame),
+        Popup(UIPopupName::UIRetry, popups::UIRetry),
+        Popup(UIPopupName::UIQuitGame, popups::UIQuitGame),
+        Popup(UIPopupName::UIEndLose, popups::UIEndLose),
+        Popup(UIPopupName::UIEndLose2, popups::UIEndLose2),
+        Popup(UIPopupName::UIMission, popups::UIMission),
+        Popup(UIPopupName::UIBuyBooster, popups::UIBuyBooster),
+        Popup(UIPopupName::UIDailyBonus, popups::UIDailyBonus),
+        Popup(UIPopupName::UIMail, popups::UIMail),
     };
     return table;
 }

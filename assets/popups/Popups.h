@@ -12,4 +12,13 @@ void UIEnterGame(engine::GameObject& root);
 void UIEndWin(engine::GameObject& root);
 void UISetting(engine::GameObject& root);
 void UIMoreLive(engine::GameObject& root);
+void UIPauseGame(engine::GameObject& root);
+void UIRetry(engine::GameObject& root);
+void UIQuitGame(engine::GameObject& root);
+void UIEndLose(engine::GameObject& root);
+void UIEndLose2(engine::GameObject& root);
+void UIMission(engine::GameObject& root);
+void UIBuyBooster(engine::GameObject& root);
+void UIDailyBonus(engine::GameObject& root);
+void UIMail(engine::GameObject& root);
 }  // namespace assets::popups

@@ -12,8 +12,8 @@ engine::Label& AddTallyLine(engine::GameObject& frame, UIEndWinDlg& dialog, std:
                             std::string caption, float top, int fontSize) {
     auto& line = AddUiNode(frame, name, Anchors::Top(70, top));
     AddText(line, "Caption", std::move(caption), fontSize,
-            Anchors::At({0, 0.5f}, {230, 60}, {40, 0}), engine::TextAnchor::MiddleLeft);
-    auto& value = AddText(line, "Value", "0", fontSize, Anchors::At({1, 0.5f}, {180, 60}, {-40, 0}),
+            Anchors::At({0, 0.5f}, {280, 60}, {40, 0}), engine::TextAnchor::MiddleLeft);
+    auto& value = AddText(line, "Value", "0", fontSize, Anchors::At({1, 0.5f}, {140, 60}, {-40, 0}),
                           engine::TextAnchor::MiddleRight, kDialogGold);
     auto& stamp = line.AddComponent<UIObjectShowEffect>();
     stamp.effect = ObjectShowEffect::Stamp;

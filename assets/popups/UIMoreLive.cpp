@@ -1,5 +1,6 @@
 #include "assets/popups/DialogParts.h"
 #include "assets/popups/Popups.h"
+#include "assets/templates/UiPartTemplates.h"
 #include "ui/dialogs/UIMoreLive.h"
 #include "ui/popups/UIPopupEffect.h"
 #include "ui/tween/MyTweenScale.h"
@@ -27,8 +28,10 @@ void UIMoreLive(engine::GameObject& root) {
     const DialogFrame parts = AddDialogFrame(root, "Lives", {480, 600});
     engine::GameObject& frame = *parts.frame;
 
-    auto& heart = AddImage(frame, "Heart", "Heart", Anchors::At({0.5f, 1}, {150, 150}, {0, -110}),
-                           engine::Color(1, 0.35f, 0.4f, 1));
+    AddUiSprite("LivesBigHeart", {150, 150}, engine::Color(1, 0.35f, 0.4f, 1),
+                engine::PlaceholderShape::Circle, "");
+    auto& heart =
+        AddImage(frame, "Heart", "LivesBigHeart", Anchors::At({0.5f, 1}, {150, 150}, {0, -110}));
     auto& lives = AddText(heart.gameObject(), "LiveLb", "5", 60);
     AddPop(lives.gameObject());
     dialog.liveLb = RefTo(lives);

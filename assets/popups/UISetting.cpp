@@ -10,7 +10,7 @@ namespace {
 // A toggle: its caption on the left, the switch picture (a button) on the right.
 engine::Button& AddToggleRow(engine::GameObject& panel, std::string name, std::string caption,
                              float top, std::function<void()> onClick) {
-    auto& row = AddUiNode(panel, name, Anchors::Top(100, top));
+    auto& row = AddUiNode(panel, name, Anchors::Top(96, top));
     AddText(row, "Caption", std::move(caption), 34, Anchors::At({0, 0.5f}, {220, 80}, {30, 0}),
             engine::TextAnchor::MiddleLeft);
     auto& toggle = AddButton(row, "Switch", "", Anchors::At({1, 0.5f}, {150, 90}, {-30, 0}),
@@ -52,13 +52,13 @@ void UISetting(engine::GameObject& root) {
     dialog.somethingBtn = RefTo(otherTab.transform());
 
     auto& panel = AddPanel(frame, "SettingPanel", kDialogInset,
-                           Anchors::At({0.5f, 1}, {440, 320}, {0, -205}));
+                           Anchors::At({0.5f, 1}, {440, 300}, {0, -205}));
     dialog.setting = RefTo(panel.transform());
     dialog.music = RefTo(
-        AddToggleRow(panel.gameObject(), "Music", "Music", 10, call(&::UISetting::OnClickMusic)));
+        AddToggleRow(panel.gameObject(), "Music", "Music", 6, call(&::UISetting::OnClickMusic)));
     dialog.sound = RefTo(
-        AddToggleRow(panel.gameObject(), "Sound", "Sound", 110, call(&::UISetting::OnClickSound)));
-    auto& noti = AddUiNode(panel.gameObject(), "Notification", Anchors::Top(100, 210));
+        AddToggleRow(panel.gameObject(), "Sound", "Sound", 104, call(&::UISetting::OnClickSound)));
+    auto& noti = AddUiNode(panel.gameObject(), "Notification", Anchors::Top(96, 202));
     AddText(noti, "Caption", "Alerts", 34, Anchors::At({0, 0.5f}, {220, 80}, {30, 0}),
             engine::TextAnchor::MiddleLeft);
     auto& notiButton = AddButton(noti, "Switch", "", Anchors::At({1, 0.5f}, {150, 90}, {-30, 0}),
@@ -66,15 +66,16 @@ void UISetting(engine::GameObject& root) {
     dialog.notiText = RefTo(AddText(notiButton.gameObject(), "State", "ON", 34));
 
     auto& help =
-        AddPanel(frame, "HelpPanel", kDialogInset, Anchors::At({0.5f, 1}, {440, 320}, {0, -205}));
+        AddPanel(frame, "HelpPanel", kDialogInset, Anchors::At({0.5f, 1}, {440, 300}, {0, -205}));
     dialog.something = RefTo(help.transform());
     AddButton(help.gameObject(), "Help", "How to play", Anchors::Top(96, 40),
               call(&::UISetting::OnClickHelp), kPlainButton);
-    AddButton(help.gameObject(), "Rate", "Rate us", Anchors::Top(96, 170),
+    AddButton(help.gameObject(), "Rate", "Rate us", Anchors::Top(96, 160),
               call(&::UISetting::OnClickRate), kPlainButton);
     help.gameObject().SetActive(false);
 
-    AddFootButton(frame, "Close", "Close", 240, 0, call(&::UISetting::OnClickExit), kBackButton);
+    AddFootButton(frame, "Close", "Close", 240, 0, call(&::UISetting::OnClickExit), kBackButton,
+                  18);
 }
 
 }  // namespace assets::popups

@@ -1,6 +1,7 @@
 #include "app/ZQScenes.h"
 #include "assets/builders/Builders.h"
 #include "assets/hud/Hud.h"
+#include "assets/hud/TutorialLayer.h"
 #include "assets/scenes/PlayFieldFloor.h"
 #include "assets/scenes/Scenes.h"
 #include "data/ObjectPoolManager.h"
@@ -12,7 +13,6 @@
 #include "play/ZQInputController.h"
 #include "play/ZQPlayerController.h"
 #include "ui/hud/GameUIHandler.h"
-#include "ui/tutorial/Tutorial.h"
 #include "world/effects/CameraEffect.h"
 #include "play/machines/LaunchPhysics.h"
 #include "assets/scenes/BossBar.h"
@@ -89,9 +89,9 @@ void Scene_ActionPhase() {
     controller.bg = RefTo(*launch.background);
     controller.uiContainer = RefTo(hud::AddGameHud());
     AddPopupCanvas(ZQScenes::MainGame);
-    // The tutorial driver stays even when no lesson runs: machines and the HUD consult it.
-    AddObject("Tutorial").AddComponent<Tutorial>().gamePlayManager = RefTo(controller);
     controller.boss = RefTo(AddBossBar());
+    // The tutorial driver stays even when no lesson runs: machines and the HUD consult it.
+    hud::AddPlayTutorial(*controller.uiContainer, controller);
 }
 
 }  // namespace assets::scenes

@@ -2,6 +2,7 @@
 #include "assets/builders/Builders.h"
 #include "assets/scenes/MachinePieces.h"
 #include "assets/templates/MenuTemplates.h"
+#include "assets/templates/UiPartTemplates.h"
 #include "assets/scenes/Scenes.h"
 #include "engine/ui/LayoutGroup.h"
 #include "play/BackgroundContainer.h"
@@ -28,22 +29,23 @@ void AddTopBar(GameObject& canvas, MainSceneUI& menu) {
     const engine::Ref<MainSceneUI> self = RefTo(menu);
     auto& bar = AddPanel(canvas, "TopBar", kBar, Anchors::Top(110, 0));
     menu.topBar.push_back(RefTo(bar.transform()));
-    AddImage(bar.gameObject(), "CoinIcon", "Coin", Anchors::At({0, 0.5f}, {56, 56}, {16, 0}));
+    AddImage(bar.gameObject(), "CoinIcon", "Coin", Anchors::At({0, 0.5f}, {48, 48}, {12, 0}));
     menu.coinLb =
-        RefTo(AddText(bar.gameObject(), "CoinLb", "0", 36,
-                      Anchors::At({0, 0.5f}, {110, 60}, {80, 0}), engine::TextAnchor::MiddleLeft));
+        RefTo(AddText(bar.gameObject(), "CoinLb", "0", 32,
+                      Anchors::At({0, 0.5f}, {96, 60}, {64, 0}), engine::TextAnchor::MiddleLeft));
     auto& lives =
-        AddButton(bar.gameObject(), "Lives", "", Anchors::At({0.5f, 0.5f}, {170, 90}, {-20, 0}),
+        AddButton(bar.gameObject(), "Lives", "", Anchors::At({0, 0.5f}, {150, 90}, {162, 0}),
                   Call(self, &MainSceneUI::OnClickMoreLive), engine::Color(0, 0, 0, 0));
-    AddImage(lives.gameObject(), "Heart", "Heart", Anchors::At({0, 0.5f}, {64, 64}, {4, 0}),
-             engine::Color(1, 0.35f, 0.4f, 1));
+    AddUiSprite("LivesHeart", {60, 60}, engine::Color(1, 0.35f, 0.4f, 1),
+                engine::PlaceholderShape::Circle, "");
+    AddImage(lives.gameObject(), "Heart", "LivesHeart", Anchors::At({0, 0.5f}, {60, 60}, {2, 0}));
     menu.liveLb = RefTo(
-        AddText(lives.gameObject(), "LiveLb", "5", 34, Anchors::At({0, 0.5f}, {64, 64}, {4, 0})));
+        AddText(lives.gameObject(), "LiveLb", "5", 34, Anchors::At({0, 0.5f}, {60, 60}, {2, 0})));
     menu.unlimitedLive = RefTo(AddImage(lives.gameObject(), "Unlimited", "Unlimited",
-                                        Anchors::At({0, 0.5f}, {64, 64}, {4, 0})));
-    menu.timeLb = RefTo(AddText(lives.gameObject(), "TimeLb", "Full", 30,
-                                Anchors::At({1, 0.5f}, {96, 60}), engine::TextAnchor::MiddleLeft));
-    AddButton(bar.gameObject(), "Gift", "Gift", Anchors::At({1, 0.5f}, {100, 90}, {-120, 0}),
+                                        Anchors::At({0, 0.5f}, {60, 60}, {2, 0})));
+    menu.timeLb = RefTo(AddText(lives.gameObject(), "TimeLb", "Full", 28,
+                                Anchors::At({1, 0.5f}, {84, 60}), engine::TextAnchor::MiddleLeft));
+    AddButton(bar.gameObject(), "Gift", "Gift", Anchors::At({1, 0.5f}, {100, 90}, {-114, 0}),
               Call(self, &MainSceneUI::OnShowGift), engine::Color(0.85f, 0.45f, 0.2f, 1));
     AddButton(bar.gameObject(), "Setting", "Set", Anchors::At({1, 0.5f}, {100, 90}, {-12, 0}),
               Call(self, &MainSceneUI::OnClickSetting), engine::Color(0.4f, 0.45f, 0.55f, 1));

@@ -14,7 +14,7 @@ constexpr engine::Color kCheck{0.3f, 0.85f, 0.35f, 1};
 // A square button with the booster's picture, its owned count on a badge at the top right,
 // and a check mark over the picture while it is chosen.
 void BoosterButton(engine::GameObject& root, Booster booster) {
-    PlaceRect(root, Anchors::Stretch());
+    PlaceRect(root, Anchors::Center({120, 120}));
     auto& picture = root.AddComponent<engine::Image>();
     picture.SetSprite(engine::EnumName(booster));
     auto& button = root.AddComponent<engine::Button>();

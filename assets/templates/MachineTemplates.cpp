@@ -69,6 +69,7 @@ void PosMarker(engine::GameObject& root) {
 void Background(engine::GameObject& root, int n) {
     // 8 x 14 units at 100 pixels per unit, scaled 1.45 by its container: 11.6 x 20.3 units,
     // a little more than the play camera's view.
+    // No label: a word across the whole field reads as part of the play.
     static const engine::Color kTints[] = {
         {0.55f, 0.75f, 0.9f, 1}, {0.6f, 0.85f, 0.6f, 1},   {0.9f, 0.8f, 0.55f, 1},
         {0.8f, 0.6f, 0.8f, 1},   {0.55f, 0.7f, 0.7f, 1},   {0.9f, 0.65f, 0.55f, 1},
@@ -78,7 +79,7 @@ void Background(engine::GameObject& root, int n) {
     auto& r = root.AddComponent<engine::SpriteRenderer>();
     const std::string name = "BackGround_" + std::to_string(n);
     r.SetSprite(
-        Placeholder(name, {800, 1400}, kTints[(n - 1) % 13], engine::PlaceholderShape::Rect, name));
+        Placeholder(name, {800, 1400}, kTints[(n - 1) % 13], engine::PlaceholderShape::Rect, ""));
     r.SetSortingOrder(-100);
     root.AddComponent<BackgroundHandler>();
 }

@@ -2,12 +2,28 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
 
 namespace {
+struct ProcessSeed {
+    std::mutex mutex;
+    std::optional<std::mt19937_64> sequence;
+};
+ProcessSeed& Process() {
+    static ProcessSeed p;
+    return p;
+}
+
 std::uint64_t ClockSeed() {
+    {
+        ProcessSeed& p = Process();
+        const std::lock_guard lock(p.mutex);
+        if (p.sequence) return (*p.sequence)();
+    }
     // Two generators made in the same tick must still differ.
     static std::atomic<std::uint64_t> counter{0};
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
@@ -16,6 +32,18 @@ std::uint64_t ClockSeed() {
 }  // namespace
 
 RandomGenerator::RandomGenerator() : engine_(ClockSeed()) {}
+
+void RandomGenerator::SeedProcess(std::uint64_t seed) {
+    ProcessSeed& p = Process();
+    const std::lock_guard lock(p.mutex);
+    p.sequence.emplace(seed);
+}
+
+bool RandomGenerator::processSeeded() {
+    ProcessSeed& p = Process();
+    const std::lock_guard lock(p.mutex);
+    return p.sequence.has_value();
+}
 
 double RandomGenerator::NextDouble() {
     // 53 random bits: every double in [0, 1) on a uniform grid, never 1.

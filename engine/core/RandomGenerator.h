@@ -10,11 +10,16 @@ namespace engine {
 
 class RandomGenerator {
   public:
-    // Seeded from the wall clock and a per-process counter.
+    // Seeded from the wall clock and a per-process counter, or from the process seed once
+    // SeedProcess has been called.
     RandomGenerator();
     explicit RandomGenerator(std::uint64_t seed) : engine_(seed) {}
 
     void Seed(std::uint64_t seed) { engine_.seed(seed); }
+    // Makes a run repeatable: every generator made without a seed from now on takes its seed
+    // from a sequence started at `seed`, in the order the generators are made.
+    static void SeedProcess(std::uint64_t seed);
+    static bool processSeeded();
 
     // A non-negative int below 2147483647.
     int Next();

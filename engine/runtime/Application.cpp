@@ -109,7 +109,8 @@ int Application::Run(World& world, const RunOptions& options, FrameBackend* wind
     S().quit = false;
     std::shared_ptr<ManualClock> manual;
     if (!backend) {
-        manual = std::make_shared<ManualClock>(std::chrono::system_clock::now());
+        manual = std::make_shared<ManualClock>(
+            options.wallStart.value_or(std::chrono::system_clock::now()));
         Time::SetClock(manual);
     }
     if (!options.firstScene.empty()) SceneManager::LoadSceneImmediate(options.firstScene);
@@ -122,6 +123,7 @@ int Application::Run(World& world, const RunOptions& options, FrameBackend* wind
         if (S().quit) break;
         if (backend && !backend->PollEvents(world)) Quit();
         if (manual) manual->Advance(frameSeconds);
+        if (options.beforeFrame) options.beforeFrame();
         world.Step();
         if (backend) {
             backend->Present(world);

@@ -1,7 +1,10 @@
 #pragma once
 // The application: frame settings, pause and quit, and the main loop (headless on a manual
 // clock, or driven by a window back end on the system clock).
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/World.h"
@@ -21,6 +24,11 @@ struct RunOptions {
     bool headless = true;
     long long maxFrames = -1;  // -1: until Quit
     std::string firstScene;    // loaded before the first frame when set
+    // Called before each frame's step, after the clock has moved (scripted input, drivers).
+    std::function<void()> beforeFrame;
+    // The wall time a headless run starts at; the system's time when unset. A fixed start
+    // makes dates in the log and the saved record repeat from run to run.
+    std::optional<std::chrono::system_clock::time_point> wallStart;
 };
 
 class Application {

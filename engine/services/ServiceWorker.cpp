@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+thread_local bool runningPending = false;
+
 class Worker {
   public:
     ~Worker() {
@@ -26,7 +28,7 @@ class Worker {
     void Post(ServiceWorker::Task task) {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
-        if (!thread_.joinable()) {
+        if (!stepped_ && !thread_.joinable()) {
             thread_ = std::thread([this] { Run(); });
             threadId_ = thread_.get_id();
         }
@@ -37,10 +39,33 @@ class Worker {
     bool WaitIdle(std::chrono::milliseconds limit) {
         if (std::this_thread::get_id() == threadId_) return false;  // would wait on itself
         std::unique_lock lock(mutex_);
+        if (stepped_) return tasks_.empty();
         return idle_.wait_for(lock, limit, [this] { return tasks_.empty() && !running_; });
     }
 
-    bool OnWorkerThread() const { return std::this_thread::get_id() == threadId_; }
+    bool OnWorkerThread() const {
+        return runningPending || std::this_thread::get_id() == threadId_;
+    }
+
+    // Only before the thread has started: a started thread keeps its tasks.
+    void SetStepped(bool stepped) {
+        std::lock_guard lock(mutex_);
+        if (!thread_.joinable()) stepped_ = stepped;
+    }
+
+    void RunPending() {
+        std::unique_lock lock(mutex_);
+        if (!stepped_ || runningPending) return;
+        while (!tasks_.empty()) {
+            ServiceWorker::Task task = std::move(tasks_.front());
+            tasks_.pop_front();
+            lock.unlock();
+            runningPending = true;
+            RunOne(task);
+            runningPending = false;
+            lock.lock();
+        }
+    }
 
   private:
     void Run() {
@@ -75,6 +100,7 @@ class Worker {
     std::deque<ServiceWorker::Task> tasks_;
     bool running_ = false;
     bool stopping_ = false;
+    bool stepped_ = false;
     std::thread thread_;
     std::atomic<std::thread::id> threadId_{};
 };
@@ -96,6 +122,14 @@ bool ServiceWorker::WaitIdle(std::chrono::milliseconds limit) {
 
 bool ServiceWorker::OnWorkerThread() {
     return TheWorker().OnWorkerThread();
+}
+
+void ServiceWorker::SetStepped(bool stepped) {
+    TheWorker().SetStepped(stepped);
+}
+
+void ServiceWorker::RunPending() {
+    TheWorker().RunPending();
 }
 
 }  // namespace engine

@@ -168,6 +168,10 @@ TEST(Executable, FlagsThatCannotBeMetAreRefusedWithTheValidChoices) {
         {{"--frames", "0x10"}, "is not a frame count"},
         {{"--frames", "ten"}, "is not a frame count"},
         {{"--scene", "Scene_Nowhere"}, "no scene named \"Scene_Nowhere\". The scenes are: "},
+        {{"--seed", "-3"}, "\"-3\" is not a seed"},
+        {{"--level", "0"}, "\"0\" is not a level number"},
+        {{"--level", "two"}, "\"two\" is not a level number"},
+        {{"--touches", "/nonexistent/touches.txt"}, "cannot read /nonexistent/touches.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -196,6 +200,48 @@ TEST(Executable, FlagsThatCannotBeMetAreRefusedWithTheValidChoices) {
     counted.Start({"--headless", "--frames", "30", "--log", counted.LogFile().string()});
     EXPECT_TRUE(ExitedWith(counted.Wait(), 0)) << counted.Err();
     EXPECT_NE(counted.Log().find("Application stopped after 30 frames"), std::string::npos);
+}
+
+// Two runs with the same seed and touches play the same game: the same log line for line and
+// the same saved record. A level the tables lack is refused once the grid shows the levels.
+TEST(Executable, ASeededRunOfALevelRepeatsItsLogAndRecord) {
+    const fs::path touches = fs::path(TAVIMOR_SOURCE_DIR) / "scripts/e2e/swipes.txt";
+    std::string logs[2];
+    std::string records[2];
+    for (int run = 0; run < 2; ++run) {
+        Game game;
+        // Level 6 has no lesson, so the swipes slice from the first bottle on.
+        game.Start({"--headless", "--seed", "11", "--level", "6", "--touches", touches.string(),
+                    "--frames", "1500", "--log", game.LogFile().string()});
+        EXPECT_TRUE(ExitedWith(game.Wait(), 0)) << game.Err();
+        logs[run] = game.Log();
+        records[run] = ReadFile(game.dir() / "prefs.sqlite");
+    }
+    EXPECT_NE(logs[0].find("Level 6 started from the level grid"), std::string::npos) << logs[0];
+    EXPECT_NE(logs[0].find("Scene Scene_ActionPhase is active"), std::string::npos);
+    EXPECT_NE(logs[0].find("AddItem"), std::string::npos) << "no swipe sliced a bottle";
+    EXPECT_EQ(logs[0], logs[1]);
+    EXPECT_FALSE(records[0].empty());
+    EXPECT_TRUE(records[0] == records[1]) << "the saved records differ";
+
+    Game missing;
+    missing.Start(
+        {"--headless", "--level", "999", "--frames", "2000", "--log", missing.LogFile().string()});
+    EXPECT_TRUE(ExitedWith(missing.Wait(), 2));
+    EXPECT_NE(missing.Log().find("--level 999: the level table has no level 999; its levels are"),
+              std::string::npos)
+        << missing.Log();
+}
+
+TEST(Executable, AMalformedTouchScriptIsRefusedNamingItsLine) {
+    Game game;
+    const fs::path script = game.dir() / "touches.txt";
+    std::ofstream(script) << "# a swipe\n0.5 0 down 10 20\n\n0.6 0 slide 30 20\n";
+    game.Start({"--headless", "--touches", script.string()});
+    EXPECT_TRUE(ExitedWith(game.Wait(), 2));
+    EXPECT_NE(game.Err().find("touches.txt, line 4: the phase \"slide\" is not down, move or up"),
+              std::string::npos)
+        << game.Err();
 }
 
 // With no display SDL would fall back to its off-screen driver and run unseen until killed.

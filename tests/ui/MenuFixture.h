@@ -48,8 +48,9 @@ class MenuFixture : public ::testing::Test {
         return *go;
     }
     // A finger down and up on the middle of the object's rectangle.
-    void Tap(const std::string& path) {
-        auto& rect = dynamic_cast<engine::RectTransform&>(Object(path).transform());
+    void Tap(const std::string& path) { Tap(Object(path)); }
+    void Tap(engine::GameObject& go) {
+        auto& rect = dynamic_cast<engine::RectTransform&>(go.transform());
         const auto corners = rect.GetWorldCorners();
         const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2,
                                      (corners[0].y + corners[2].y) / 2};

@@ -11,6 +11,8 @@
 #include "tests/ui/MenuFixture.h"
 #include "ui/MainSceneUI.h"
 #include "ui/dialogs/UIEnterGameDlg.h"
+#include "ui/dialogs/BoosterItem.h"
+#include "ui/dialogs/UIBuyBooster.h"
 #include "ui/dialogs/UIEndWinDlg.h"
 #include "ui/hud/GameUIHandler.h"
 
@@ -116,6 +118,112 @@ TEST_F(MenuRoadTest, ALevelButtonOfTheGridLoadsItsLevel) {
     ASSERT_TRUE(GamePlayManager::instance);
     EXPECT_EQ(GamePlayManager::instance->Level(), 12);
     EXPECT_EQ(UserData::instance->playingLevel, 12);
+}
+
+// A level from the grid ended as a win and as a loss: only the win gives the life back and
+// moves the reached level on; Continue records it.
+TEST_F(MenuRoadTest, AWinMovesTheReachedLevelOnAndGivesTheLifeBackALossDoesNot) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "loss");
+        UserData::instance->level = 2;
+        UserData::instance->stamina = 5;
+        UserData::SaveData();
+        ToMainMenu();
+        Tap("MenuCanvas/LevelChoose/Grid/2");
+        ASSERT_TRUE(ArriveAt("Scene_ActionPhase"));
+        tw.StepSeconds(1.5, kDt);
+        EXPECT_EQ(UserData::instance->stamina, 4);  // the level start spent one
+        GameResultManager& result = *GamePlayManager::instance->resultManager;
+        result.scorePass = 0;
+        result.GetItemRequirePass().clear();
+        result.bombLose = !win;
+        UIEndWinDlg* dialog = EndLevel();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->won, win);
+        EXPECT_EQ(dialog->title->text, win ? "Level complete!" : "Level failed");
+        tw.StepSeconds(1.0, kDt);
+        Tap("Canvas/UIEndWin/Frame/Continue");
+        ASSERT_TRUE(ArriveAt("Scene_MainMenu"));
+        EXPECT_EQ(UserData::instance->level, win ? 3 : 2);
+        EXPECT_EQ(UserData::instance->stamina, win ? 5 : 4);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("level", 0), win ? 3 : 2);
+        engine::SceneManager::LoadSceneImmediate("Scene_Login");
+        tw.Step(2, kDt);
+    }
+}
+
+TEST_F(MenuRoadTest, LivesLabelsFormatWhatTheLivesCounterGives) {
+    ToMainMenu();
+    MainSceneUI& menu = Menu();
+    using S = StaminaCounter::TimeSpan;
+    StaminaCounter::upTimeLb.Invoke(S(245));
+    EXPECT_EQ(menu.timeLb->text, "04:05");
+    StaminaCounter::upUnlimitedLb.Invoke(S(3600));
+    EXPECT_EQ(menu.timeLb->text, "1:00");
+    EXPECT_TRUE(menu.unlimitedLive->gameObject().activeSelf());
+    EXPECT_FALSE(menu.liveLb->gameObject().activeSelf());
+    StaminaCounter::upUnlimitedLb.Invoke(S(3570));
+    EXPECT_EQ(menu.timeLb->text, "0:59");
+    UserData::instance->stamina = 4;
+    StaminaCounter::fullTime.Invoke();
+    EXPECT_EQ(menu.timeLb->text, "0:59");  // not full yet: the label keeps its text
+    EXPECT_TRUE(menu.liveLb->gameObject().activeSelf());
+    UserData::instance->stamina = 5;
+    StaminaCounter::fullTime.Invoke();
+    EXPECT_EQ(menu.timeLb->text, "Full");
+    StaminaCounter::lifeLb.Invoke();
+    EXPECT_EQ(menu.liveLb->text, "5");
+}
+
+// A tap on the dark veil closes the pre-game dialog as Home does: the bars come back and the
+// chosen boosters are dropped.
+TEST_F(MenuRoadTest, ATapBesideThePreGameDialogClosesIt) {
+    UserData::instance->AddItem("BombShield", 2);
+    ToMainMenu();
+    Tap("MenuCanvas/BottomCenter/Classic");
+    tw.StepSeconds(1.0, kDt);
+    auto* dialog = Current<UIEnterGameDlg>();
+    ASSERT_NE(dialog, nullptr);
+    Tap(dialog->boosterItems[0]->gameObject());
+    ASSERT_TRUE(UserData::instance->IsBoosterOnUse(Booster::BombShield));
+    auto& events = engine::EventSystem::Of(tw.world());
+    events.PointerDown(0, {270, 20});
+    tw.Step(1, kDt);
+    events.PointerUp(0, {270, 20});
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_FALSE(dialog->gameObject().activeSelf());
+    EXPECT_FALSE(UserData::instance->IsBoosterOnUse(Booster::BombShield));
+    EXPECT_FALSE(Menu().barsOut);
+}
+
+// A booster with none owned opens the buy dialog; a purchase takes the price, adds the pack
+// and comes back to the pre-game dialog, where the booster can then be chosen.
+TEST_F(MenuRoadTest, ABoosterIsBoughtAndChosenFromThePreGameDialog) {
+    UserData::instance->Inventory().erase("Lightning");
+    UserData::instance->coin = 1000;
+    ToMainMenu();
+    Tap("MenuCanvas/BottomCenter/Classic");
+    tw.StepSeconds(1.0, kDt);
+    auto* dialog = Current<UIEnterGameDlg>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->boosterItems.size(), 2u);
+    Tap(dialog->boosterItems[1]->gameObject());
+    tw.StepSeconds(1.0, kDt);
+    ASSERT_NE(Current<UIBuyBooster>(), nullptr);
+    const int price = Current<UIBuyBooster>()->config->price;
+    const int pack = Current<UIBuyBooster>()->config->amount;
+    Tap("Canvas/UIBuyBooster/Frame/Buy");
+    tw.StepSeconds(1.5, kDt);
+    EXPECT_EQ(UserData::instance->coin, 1000 - price);
+    ASSERT_EQ(Current<UIEnterGameDlg>(), dialog);
+    ASSERT_EQ(dialog->boosterItems.size(), 2u);
+    EXPECT_EQ(dialog->boosterItems[1]->amountLbl->text, std::to_string(pack));
+    Tap(dialog->boosterItems[1]->gameObject());
+    EXPECT_TRUE(UserData::instance->IsBoosterOnUse(Booster::Lightning));
+    EXPECT_EQ(UserData::instance->Inventory().at("Lightning").m_Count, pack);
+    // Home drops the choice.
+    Tap("Canvas/UIEnterGame/Frame/Home");
+    EXPECT_FALSE(UserData::instance->IsBoosterOnUse(Booster::Lightning));
 }
 
 }  // namespace

@@ -1,8 +1,243 @@
 #include "ui/tutorial/BaseTutorialLevel.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "play/GamePlayManager.h"
+#include "ui/tutorial/OpacityUI.h"
+#include "ui/tutorial/Tutorial.h"
+#include "ui/tutorial/TutorialArrow.h"
 #include "ui/tutorial/TutorialController.h"
+#include "ui/tutorial/TutorialGesture.h"
+#include "ui/tutorial/UIDialouge.h"
+#include "ui/tween/PanelTween.h"
+#include "world/bottles/BottleHanlder.h"
+
+namespace {
+constexpr float kGestureWait = 0.75f;
+constexpr float kStartWait = 0.5f;
+}  // namespace
 
 void BaseTutorialLevel::OnStart(TutorialController* controller) {
     tutController = engine::Ref<TutorialController>(controller);
     queue = 0;
+}
+
+Tutorial* BaseTutorialLevel::Driver() const {
+    return tutController ? tutController->tutorial.get() : Tutorial::instance.get();
+}
+
+UIDialouge* BaseTutorialLevel::Panel() const {
+    return tutController ? tutController->uiDialouge.get() : nullptr;
+}
+
+GamePlayManager* BaseTutorialLevel::Play() const {
+    Tutorial* driver = Driver();
+    return driver ? driver->gamePlayManager.get() : nullptr;
+}
+
+void BaseTutorialLevel::OnUpdate() {
+    GamePlayManager* gpm = Play();
+    Tutorial* driver = Driver();
+    if (!gpm || !driver) return;
+    if (gpm->IsRunning() && !driver->FinishUpdate() && driver->HasLevel()) {
+        if (gpm->curBottle.empty()) return;
+        BottleHanlder* first = gpm->curBottle.front().get();
+        if (!first || !first->rb || first->rb->velocity().y >= 0) return;
+        if (!gpm->isTutorial) {
+            DarkOn();
+            DarkIn();
+            DimAll();
+            gpm->TutorialPause();
+        }
+        gpm->StaticAllCurBottle();
+        StartRoutine(WaitForTutorial(kStartWait));
+        driver->finishUpdate = true;
+    } else if (driver->FinishUpdate() && tutController && tutController->gesture) {
+        tutController->gesture->UpdateTrailPosition();
+    }
+}
+
+engine::Routine BaseTutorialLevel::WaitForTutorial(float duration) {
+    co_await engine::WaitForSecondsRealtime(duration);
+    StartTutorial();
+}
+
+void BaseTutorialLevel::StartTutorial() {
+    Tutorial* driver = Driver();
+    if (!driver) return;
+    if (!driver->IsStarted()) {
+        if (level == 11 || level == 4) {
+            OnNextQueue();
+        } else {
+            SliceGesture();
+            TapTextOff();
+        }
+        SentenceNow(0);
+        driver->isStarted = true;
+    } else if (level == 3) {
+        OnNextQueue();
+    }
+}
+
+engine::Routine BaseTutorialLevel::OnActiveComponent(bool value, float delay) {
+    co_await engine::WaitForSecondsRealtime(delay);
+    if (tutController) tutController->OnActiveComponent(value);
+}
+
+engine::Routine BaseTutorialLevel::FinishTutorial(float duration) {
+    DarkOut();
+    if (GamePlayManager* gpm = Play()) gpm->ResetCurBottle();
+    co_await engine::WaitForSecondsRealtime(duration);
+    TutorialController* c = tutController.get();
+    if (c) {
+        c->OnActiveComponent(false);
+        if (UIDialouge* panel = c->uiDialouge.get()) {
+            panel->gameObject().SetActive(false);
+            panel->OnActiveTapText(false);
+        }
+        if (c->blbg) c->blbg->gameObject().SetActive(false);
+        if (c->arrow) c->arrow->gameObject().SetActive(false);
+        if (c->gesture) c->gesture->gameObject().SetActive(false);
+    }
+    Tutorial* driver = Driver();
+    if (driver) driver->EndTutorial();
+    ShowAll();
+    if (driver) driver->isTrue = false;
+}
+
+engine::Vector3 BaseTutorialLevel::HudOffset(const engine::Vector3& worldUnits) {
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cam) return worldUnits;
+    const engine::Vector3 a = cam->WorldToScreenPoint({0, 0, 0});
+    const engine::Vector3 b = cam->WorldToScreenPoint(worldUnits);
+    return {b.x - a.x, b.y - a.y, 0};
+}
+
+void BaseTutorialLevel::ClosePanel() {
+    if (UIDialouge* panel = Panel()) panel->CloseScriptPanel(kFold, 0);
+}
+
+void BaseTutorialLevel::CloseText() {
+    if (UIDialouge* panel = Panel()) panel->CloseScriptText(kFold, 0);
+}
+
+void BaseTutorialLevel::CloseArrow() {
+    TutorialArrow* arrow = tutController ? tutController->arrow.get() : nullptr;
+    if (arrow && arrow->tween && arrow->arrow)
+        arrow->tween->CloseTween(kFold, &arrow->arrow->gameObject(), 0);
+}
+
+void BaseTutorialLevel::SentenceNow(int anchor) {
+    if (UIDialouge* panel = Panel()) panel->UpdateDialouge(anchor);
+}
+
+void BaseTutorialLevel::SentenceAfter(int anchor, float wait) {
+    if (UIDialouge* panel = Panel()) StartRoutine(panel->UpdateScript(anchor, wait));
+}
+
+void BaseTutorialLevel::SentenceTextAfter(int anchor, float wait) {
+    if (UIDialouge* panel = Panel()) StartRoutine(panel->UpdateScripText(anchor, wait));
+}
+
+void BaseTutorialLevel::TapTextOnLater() {
+    if (UIDialouge* panel = Panel()) StartRoutine(panel->OnActiveTapText(true, kTapWait));
+}
+
+void BaseTutorialLevel::TapTextOff() {
+    if (UIDialouge* panel = Panel()) panel->OnActiveTapText(false);
+}
+
+void BaseTutorialLevel::PartsAfter(bool value, float wait) {
+    StartRoutine(OnActiveComponent(value, wait));
+}
+
+void BaseTutorialLevel::ArrowTo(const engine::Transform* target, const engine::Vector3& offset,
+                                float wait, bool flip) {
+    if (!target) return;
+    ArrowAt(target->position() + HudOffset(offset), wait, flip, false);
+}
+
+void BaseTutorialLevel::ArrowAt(const engine::Vector3& position, float wait, bool flip,
+                                bool local) {
+    TutorialArrow* arrow = tutController ? tutController->arrow.get() : nullptr;
+    if (arrow) StartRoutine(arrow->UpdateArrowPos(position, wait, flip, local));
+}
+
+void BaseTutorialLevel::SliceGesture() {
+    TutorialGesture* hand = tutController ? tutController->gesture.get() : nullptr;
+    if (hand) StartRoutine(hand->PlayHandGesture(kGestureWait, {}, TutorialGestureType::slice, 1));
+}
+
+void BaseTutorialLevel::TouchGesture(const engine::Transform* target, const engine::Vector3& offset,
+                                     float distance) {
+    TutorialGesture* hand = tutController ? tutController->gesture.get() : nullptr;
+    if (!hand || !target) return;
+    const engine::Vector3 rise = HudOffset({0, distance, 0});
+    StartRoutine(hand->PlayHandGesture(kGestureWait, target->position() + HudOffset(offset),
+                                       TutorialGestureType::touch, rise.y));
+}
+
+void BaseTutorialLevel::HandOff() {
+    if (tutController && tutController->gesture) tutController->gesture->OnActive(false);
+}
+
+void BaseTutorialLevel::HandDisabled() {
+    TutorialGesture* hand = tutController ? tutController->gesture.get() : nullptr;
+    if (hand && hand->hand) hand->hand->SetEnabled(false);
+}
+
+void BaseTutorialLevel::PauseAfter(float gameSeconds) {
+    if (Tutorial* driver = Driver()) driver->StartRoutine(driver->Pause(gameSeconds));
+}
+
+void BaseTutorialLevel::DarkOn() {
+    if (tutController && tutController->blbg) tutController->blbg->gameObject().SetActive(true);
+}
+
+void BaseTutorialLevel::DarkIn() {
+    if (tutController && tutController->blbg) tutController->blbg->FadeIn();
+}
+
+void BaseTutorialLevel::DarkOut() {
+    if (tutController && tutController->blbg) tutController->blbg->FadeOut();
+}
+
+void BaseTutorialLevel::DimAll() {
+    if (tutController && tutController->opacityUI) tutController->opacityUI->HideAll(kFold);
+}
+
+void BaseTutorialLevel::ShowAll() {
+    if (tutController && tutController->opacityUI) tutController->opacityUI->ShowAll(kFold);
+}
+
+void BaseTutorialLevel::ShowPoints() {
+    if (tutController && tutController->opacityUI) tutController->opacityUI->OnCallShow(kFold);
+}
+
+void BaseTutorialLevel::MachinesPause() {
+    if (GamePlayManager* gpm = Play()) gpm->PauseMachine();
+}
+
+void BaseTutorialLevel::MachinesResume() {
+    if (GamePlayManager* gpm = Play()) gpm->EndPauseMachine();
+}
+
+void BaseTutorialLevel::EmptyTutorialList() {
+    if (GamePlayManager* gpm = Play()) gpm->ResetCurBottle();
+}
+
+void BaseTutorialLevel::ReArm() {
+    if (Tutorial* driver = Driver()) driver->finishUpdate = false;
+}
+
+void BaseTutorialLevel::FinishAfter(float wait) {
+    StartRoutine(FinishTutorial(wait));
+}
+
+void BaseTutorialLevel::FreeFirstBottle() {
+    GamePlayManager* gpm = Play();
+    if (!gpm || gpm->curBottle.empty()) return;
+    BottleHanlder* first = gpm->curBottle.front().get();
+    if (first && first->rb) first->rb->SetBodyType(engine::RigidbodyType2D::Dynamic);
 }

@@ -1,9 +1,16 @@
 #pragma once
-// A lesson's script: advanced one step per OnNextQueue.
+// A lesson's script: advanced one step per OnNextQueue. The base watches for the first
+// tutorial bottle to fall (the lesson's start) and offers the step actions the scripts are
+// written with.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
 
+class Tutorial;
 class TutorialController;
+class UIDialouge;
+class GamePlayManager;
 
 class BaseTutorialLevel : public engine::Behaviour {
   public:
@@ -13,13 +20,57 @@ class BaseTutorialLevel : public engine::Behaviour {
 
     int Queue() const { return queue; }
     virtual void OnStart(TutorialController* controller);
-    virtual void OnUpdate() {}
+    // The falling-bottle start.
+    virtual void OnUpdate();
     virtual void OnNextQueue() { ++queue; }
-};
 
-// The dog lesson: the first dog that lands is its dog.
-class TutorialLevel12 : public BaseTutorialLevel {
-  public:
-    engine::Ref<engine::Transform> energy;
-    engine::Ref<engine::Transform> currentDog;
+    engine::Routine WaitForTutorial(float duration);
+    void StartTutorial();
+    engine::Routine OnActiveComponent(bool value, float delay);
+    engine::Routine FinishTutorial(float duration);
+
+    // A HUD offset given in world units, as canvas (screen) units.
+    static engine::Vector3 HudOffset(const engine::Vector3& worldUnits);
+
+  protected:
+    static constexpr float kFold = 0.3f;
+    static constexpr float kTapWait = 2.0f;
+
+    Tutorial* Driver() const;
+    UIDialouge* Panel() const;
+    GamePlayManager* Play() const;
+
+    // The step actions.
+    void ClosePanel();
+    void CloseText();
+    void CloseArrow();
+    void SentenceNow(int anchor);
+    void SentenceAfter(int anchor, float wait);
+    void SentenceTextAfter(int anchor, float wait);
+    void TapTextOnLater();
+    void TapTextOff();
+    void PartsAfter(bool value, float wait);
+    // Points at `target` + `offset` (world units) after `wait`.
+    void ArrowTo(const engine::Transform* target, const engine::Vector3& offset, float wait,
+                 bool flip = false);
+    void ArrowAt(const engine::Vector3& position, float wait, bool flip, bool local);
+    void SliceGesture();
+    void TouchGesture(const engine::Transform* target, const engine::Vector3& offset,
+                      float distance);
+    void HandOff();
+    void HandDisabled();
+    void PauseAfter(float gameSeconds);
+    void DarkOn();
+    void DarkIn();
+    void DarkOut();
+    void DimAll();
+    void ShowAll();
+    void ShowPoints();
+    void MachinesPause();
+    void MachinesResume();
+    void EmptyTutorialList();
+    void ReArm();
+    void FinishAfter(float wait);
+    // The first tutorial bottle moves again.
+    void FreeFirstBottle();
 };

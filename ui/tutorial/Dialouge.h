@@ -1,7 +1,11 @@
 #pragma once
-// The record of one lesson: its bottle count and sentences.
+// The record of one lesson (its bottle count and sentences) and the anchor points that the
+// dialogue panel uses for a lesson level.
 #include <string>
 #include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 class Dialouge {
   public:
@@ -9,4 +13,10 @@ class Dialouge {
     // How many of the first bottles fired during the lesson are its tutorial bottles.
     int bottleCount = 0;
     std::vector<std::string> sentences;
+};
+
+class DialougePosition {
+  public:
+    int level = 0;
+    std::vector<engine::Ref<engine::Transform>> pos;
 };

@@ -2,26 +2,36 @@
 // The tutorial driver: one per scene with lessons. It decides whether a level's lesson is
 // pending, holds the lesson's record, and is what bottles, machines, dogs, the touch
 // controller and the HUD consult during a lesson.
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/UIPopupName.h"
 #include "ui/tutorial/Dialouge.h"
 
 class BottleHanlder;
+class ConfigTutorialRecord;
 class GamePlayManager;
 class TutorialController;
 
 class Tutorial : public engine::Behaviour {
   public:
+    // The high-water mark of finished lessons, and the prefix of each lesson's own mark.
+    static constexpr const char* kTutLevel = "TutLevel";
+    static constexpr const char* kLessonDone = "TutLevel_";
+
     bool testTutorial = false;
+    engine::Ref<engine::RectTransform> canvas;
     bool finishUpdate = true;
     bool canUseEnergy = false;
     int level = 0;
     bool isStarted = false;
     Dialouge dialouge;
     std::vector<int> levels{1, 2, 3, 4, 5, 8, 11, 12, 20};
+    std::vector<DialougePosition> dialougePosition;
     int sentenceIndex = 0;
     engine::Ref<GamePlayManager> gamePlayManager;
     engine::Ref<TutorialController> tutController;
@@ -31,6 +41,7 @@ class Tutorial : public engine::Behaviour {
     std::vector<engine::Ref<BottleHanlder>> crashBottles;
     // A lesson is active.
     bool isTrue = false;
+    const ConfigTutorialRecord* configTutorial = nullptr;
 
     bool FinishUpdate() const { return finishUpdate; }
     bool CanUseEnergy() const { return canUseEnergy; }
@@ -41,14 +52,36 @@ class Tutorial : public engine::Behaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
+    // Starts the lesson of `lv` (0: the level being played) when it is pending. A lesson that
+    // is already running for that level is left alone, so a second call starts nothing.
     void Init(int lv);
-    // Whether the lesson of Level() is still pending ("TutLevel" below it).
+    // Whether the lesson of Level() is still pending: listed, and not yet finished.
     bool HasLevel() const;
+    // Loads the lesson's record; false, with a log line, when the table has none.
+    bool InitConfig();
     void NextSentence() { ++sentenceIndex; }
     void NextQueue();
+    engine::Routine UseEnegy(float delay);
+    engine::Routine Pause(float delay);
     void ResetCrashBottle() { crashBottles.clear(); }
     // Appends unless the bottle is in the list already.
     void AddCrashBottle(const engine::Ref<BottleHanlder>& bot);
+    // Marks the lesson finished (saved at once) and lets play go on.
     void EndTutorial();
+    // Ends a lesson that cannot go on without marking it: parts off, play goes on.
+    void AbandonLesson();
+
+    // A dialog (the result, the pause) is up over play.
+    static bool DialogShowing();
+    // The lesson mark of a level, read from the preference store.
+    static bool LessonDone(int lessonLevel);
+
+    // Play starts: the level's lesson when it is pending; the boss lesson then begins at once.
+    static void OnPlayStarting();
+    static void OnPlayStarted();
+
+  private:
+    void ResumePlay();
 };

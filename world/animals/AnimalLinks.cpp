@@ -6,7 +6,7 @@
 #include "play/ScoreManager.h"
 #include "play/ZQPlayerController.h"
 #include "play/effects/ThrowEffect.h"
-#include "ui/tutorial/BaseTutorialLevel.h"
+#include "ui/tutorial/TutorialLevels.h"
 #include "ui/tutorial/Tutorial.h"
 #include "ui/tutorial/TutorialController.h"
 

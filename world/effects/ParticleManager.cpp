@@ -64,6 +64,9 @@ engine::Routine ParticleManager::AutoDisableParticle(engine::Ref<engine::Particl
     if (!ps) co_return;
     const float total = ps->main().duration + ps->main().startLifetime - callbackDelay;
     co_await engine::WaitForSecondsRealtime(callbackDelay);
+    // The instance lives under the caller's object: once it is gone (the caller's scene was
+    // left), so is whatever the callback would touch.
+    if (!ps) co_return;
     if (callback) callback();
     if (total > 0) co_await engine::WaitForSecondsRealtime(total);
     if (engine::ParticleSystem* p = ps.get()) p->gameObject().SetActive(false);

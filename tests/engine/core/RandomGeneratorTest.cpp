@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 TEST(RandomGenerator, DrawsStayInTheirRanges) {
     engine::RandomGenerator rng(7);
@@ -31,4 +32,19 @@ TEST(RandomGenerator, RefusesEmptyRangesAndRepeatsForASeed) {
     engine::RandomGenerator a(42), b(42);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(a.Next(1000), b.Next(1000));
+}
+
+// A seeded process makes the same generators each run; two of them still draw differently.
+TEST(RandomGenerator, AProcessSeedRepeatsUnseededGenerators) {
+    const auto draws = [] {
+        engine::RandomGenerator::SeedProcess(42);
+        engine::RandomGenerator a, b;
+        return std::vector<int>{a.Next(1000000), a.Next(1000000), b.Next(1000000)};
+    };
+    const std::vector<int> first = draws();
+    EXPECT_TRUE(engine::RandomGenerator::processSeeded());
+    EXPECT_EQ(first, draws());
+    engine::RandomGenerator::SeedProcess(43);
+    engine::RandomGenerator other;
+    EXPECT_NE(other.Next(1000000), first[0]);
 }

@@ -1,0 +1,211 @@
+#include "assets/hud/TutorialLayer.h"
+
+#include <string>
+
+#include "assets/builders/Builders.h"
+#include "assets/templates/UiPartTemplates.h"
+#include "data/ConfigString.h"
+#include "data/ZQConfigManager.h"
+#include "engine/ui/LayoutGroup.h"
+#include "play/GamePlayManager.h"
+#include "ui/hud/GameUIHandler.h"
+#include "ui/tutorial/OpacityUI.h"
+#include "ui/tutorial/Tutorial.h"
+#include "ui/tutorial/TutorialArrow.h"
+#include "ui/tutorial/TutorialController.h"
+#include "ui/tutorial/TutorialGesture.h"
+#include "ui/tutorial/TutorialHide.h"
+#include "ui/tutorial/TutorialLevels.h"
+#include "ui/tutorial/UIDialouge.h"
+#include "ui/tween/PanelTween.h"
+
+namespace assets::hud {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+constexpr int kTapCaption = 19;
+constexpr int kDangerCaption = 20;
+constexpr Color kPanel{0.1f, 0.14f, 0.3f, 0.95f};
+
+std::string Caption(int id, const char* fallback) {
+    const auto& table = ZQConfigManager::configString;
+    const std::string text = table ? table->GetStringItem(id) : std::string();
+    return text.empty() ? fallback : text;
+}
+
+void NoHits(engine::Graphic& g) {
+    g.raycastTarget = false;
+}
+
+void AddSprites() {
+    AddUiSprite("TutorialArrow", {72, 56}, Color(1, 0.85f, 0.2f, 1),
+                engine::PlaceholderShape::Diamond, "<<");
+    AddUiSprite("TutorialHand", {72, 72}, Color(1, 0.9f, 0.75f, 1),
+                engine::PlaceholderShape::Circle, "tap");
+}
+
+// The dark backdrop of a lesson; it lets every press through to the field.
+PanelTween& AddDarkBackground(GameObject& canvas) {
+    auto& dark = AddPanel(canvas, "DarkBackground", Color(0, 0, 0, 0));
+    NoHits(dark);
+    auto& tween = dark.gameObject().AddComponent<PanelTween>();
+    dark.gameObject().SetActive(false);
+    return tween;
+}
+
+// Anchor 0 over the upper field, anchor 1 in the middle of the screen.
+DialougePosition AddAnchors(GameObject& canvas) {
+    DialougePosition anchors;
+    for (const auto& [name, y] : {std::pair{"Anchor0", 0.66f}, std::pair{"Anchor1", 0.45f}})
+        anchors.pos.emplace_back(
+            &AddUiNode(canvas, name, Anchors::At({0.5f, y}, {10, 10})).transform());
+    return anchors;
+}
+
+UIDialouge& AddDialogue(GameObject& canvas, PanelTween& tween) {
+    auto& bg = AddPanel(canvas, "Dialogue", kPanel, Anchors::At({0.5f, 0.66f}, {480, 200}));
+    NoHits(bg);
+    auto& panel = bg.gameObject().AddComponent<UIDialouge>();
+    panel.bg = RefTo(bg);
+    panel.tween = RefTo(tween);
+    auto& text = AddText(bg.gameObject(), "Script", "", 26, Anchors::Stretch(18),
+                         engine::TextAnchor::MiddleCenter);
+    text.rectTransform()->SetOffsetMin({18, 44});
+    NoHits(text);
+    panel.scriptText = RefTo(text);
+    auto& tap =
+        AddText(bg.gameObject(), "TapToContinue", Caption(kTapCaption, "Tap to continue"), 20,
+                Anchors::Bottom(36, 8), engine::TextAnchor::MiddleCenter, Color(1, 0.9f, 0.4f, 1));
+    NoHits(tap);
+    panel.tapToContinute = RefTo(tap);
+    return panel;
+}
+
+TutorialArrow& AddArrow(GameObject& canvas) {
+    GameObject& root = AddUiNode(canvas, "Arrow", Anchors::Stretch());
+    auto& arrow = root.AddComponent<TutorialArrow>();
+    arrow.tween = RefTo(root.AddComponent<PanelTween>());
+    auto& image = AddImage(root, "ArrowImage", "TutorialArrow", Anchors::At({0, 0}, {72, 56}));
+    NoHits(image);
+    image.SetEnabled(false);
+    arrow.arrow = RefTo(image);
+    arrow.distance = 24;
+    return arrow;
+}
+
+// The hand sweeps across the lower middle of the field, where the first bottles rise.
+TutorialGesture& AddHand(GameObject& canvas) {
+    GameObject& root = AddUiNode(canvas, "Hand", Anchors::Stretch());
+    auto& gesture = root.AddComponent<TutorialGesture>();
+    auto& hand = AddImage(root, "HandImage", "TutorialHand", Anchors::At({0.2f, 0.42f}, {72, 72}));
+    NoHits(hand);
+    gesture.hand = RefTo(hand);
+    gesture.handDestination =
+        RefTo(AddUiNode(root, "HandDestination", Anchors::At({0.8f, 0.42f}, {10, 10})).transform());
+    return gesture;
+}
+
+TutorialHide& AddTapCatcher(GameObject& canvas) {
+    auto& catcher = AddPanel(canvas, "TapCatcher", Color(0, 0, 0, 0));
+    auto& hide = catcher.gameObject().AddComponent<TutorialHide>();
+    catcher.gameObject().SetActive(false);
+    return hide;
+}
+
+engine::Label& AddDangerText(GameObject& canvas) {
+    auto& text = AddText(canvas, "DangerText", Caption(kDangerCaption, "Danger!"), 56,
+                         Anchors::At({0.5f, 0.82f}, {480, 80}), engine::TextAnchor::MiddleCenter,
+                         Color(1, 0.25f, 0.2f, 1));
+    NoHits(text);
+    text.gameObject().SetActive(false);
+    return text;
+}
+
+template <typename T>
+T& AddScript(GameObject& scripts, int level) {
+    auto& script = AddChild(scripts, "TutorialLevel" + std::to_string(level)).AddComponent<T>();
+    script.level = level;
+    return script;
+}
+
+template <typename T>
+void Dim(engine::Transform* part, OpacityUI& list) {
+    if (!part) return;
+    list.Add(engine::Ref<BaseOpacityUI>(&part->gameObject().AddComponent<T>()));
+}
+
+struct Layer {
+    Tutorial* driver = nullptr;
+    TutorialController* controller = nullptr;
+    GameObject* scripts = nullptr;
+};
+
+Layer AddLayer() {
+    AddSprites();
+    GameObject& canvas = AddCanvas("TutorialCanvas", 20).gameObject();
+    GameObject& root = AddObject("Tutorial");
+    auto& driver = root.AddComponent<Tutorial>();
+    auto& controller = root.AddComponent<TutorialController>();
+    driver.tutController = RefTo(controller);
+    driver.canvas = engine::Ref<engine::RectTransform>(
+        dynamic_cast<engine::RectTransform*>(&canvas.transform()));
+    controller.opacityUI = RefTo(root.AddComponent<OpacityUI>());
+    // Back to front: the dark backdrop, the danger text, arrow, panel and hand, and the tap
+    // catcher over all.
+    controller.blbg = RefTo(AddDarkBackground(canvas));
+    controller.dangerText = RefTo(AddDangerText(canvas));
+    controller.arrow = RefTo(AddArrow(canvas));
+    PanelTween& folds = canvas.AddComponent<PanelTween>();
+    controller.uiDialouge = RefTo(AddDialogue(canvas, folds));
+    controller.gesture = RefTo(AddHand(canvas));
+    controller.tutHide = RefTo(AddTapCatcher(canvas));
+    driver.dialougePosition.push_back(AddAnchors(canvas));
+    return {&driver, &controller, &AddChild(root, "Scripts")};
+}
+
+}  // namespace
+
+Tutorial& AddPlayTutorial(GameUIHandler& hud, GamePlayManager& play) {
+    Layer layer = AddLayer();
+    Tutorial& driver = *layer.driver;
+    TutorialController& c = *layer.controller;
+    driver.gamePlayManager = RefTo(play);
+    GameObject& s = *layer.scripts;
+
+    engine::Transform* objective = hud.requireGrid ? &hud.requireGrid->transform() : nullptr;
+    engine::Transform* clock = hud.lbTime ? &hud.lbTime->transform() : nullptr;
+    engine::Transform* combo = hud.lbCombo ? &hud.lbCombo->transform() : nullptr;
+    engine::Transform* energy = hud.energy.get();
+
+    auto& l1 = AddScript<TutorialLevel01>(s, 1);
+    l1.objective = engine::Ref<engine::Transform>(objective);
+    l1.clock = engine::Ref<engine::Transform>(clock);
+    AddScript<TutorialLevel02>(s, 2).combo = engine::Ref<engine::Transform>(combo);
+    AddScript<TutorialLevel03>(s, 3).energy = engine::Ref<engine::Transform>(energy);
+    AddScript<TutorialLevel04>(s, 4);
+    AddScript<TutorialLevel08>(s, 8).objective = engine::Ref<engine::Transform>(objective);
+    AddScript<TutorialLevel11>(s, 11);
+    AddScript<TutorialLevel12>(s, 12).energy = engine::Ref<engine::Transform>(energy);
+    auto& l20 = AddScript<TutorialLevel20>(s, 20);
+    l20.clock = engine::Ref<engine::Transform>(clock);
+    for (engine::Transform* script : s.transform().children())
+        c.tuts.emplace_back(script->gameObject().GetComponent<BaseTutorialLevel>());
+
+    OpacityUI& list = *c.opacityUI;
+    Dim<ObjectiveOpacityUI>(objective ? objective->parent() : nullptr, list);
+    Dim<ClockOpacityUI>(clock, list);
+    Dim<EnegyOpacityUI>(energy, list);
+    return driver;
+}
+
+Tutorial& AddMenuTutorial() {
+    Layer layer = AddLayer();
+    AddScript<TutorialLevel05>(*layer.scripts, 5);
+    for (engine::Transform* script : layer.scripts->transform().children())
+        layer.controller->tuts.emplace_back(script->gameObject().GetComponent<BaseTutorialLevel>());
+    return *layer.driver;
+}
+
+}  // namespace assets::hud

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/GameSettingManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "play/GamePlayManager.h"
+#include "ui/tutorial/Tutorial.h"
+#include "tests/ui/MenuFixture.h"
+#include "ui/MainSceneUI.h"
+#include "ui/dialogs/UIPauseGame.h"
+#include "ui/dialogs/UIRetry.h"
+#include "ui/dialogs/UISetting.h"
+
+using uitest::MenuFixture;
+
+namespace {
+
+class PauseDialogsTest : public MenuFixture {
+  protected:
+    // From the grid into `level`, until play runs.
+    void PlayLevel(int level) {
+        // A player who has had the level's lesson: the pause button is not held back by it.
+        engine::PlayerPrefs::SetInt(Tutorial::kLessonDone + std::to_string(level), 1);
+        ToMainMenu();
+        Tap("MenuCanvas/LevelChoose/Grid/" + std::to_string(level));
+        ASSERT_TRUE(ArriveAt("Scene_ActionPhase"));
+        ASSERT_TRUE(tw.StepUntil(
+            [] { return GamePlayManager::instance && GamePlayManager::instance->IsRunning(); }, 300,
+            kDt));
+    }
+    void Pause() {
+        Tap("HudCanvas/Top/Pause");
+        ASSERT_NE(Current<UIPauseGame>(), nullptr);
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+        tw.StepSeconds(1.0, kDt);  // the fan comes out on unscaled time
+    }
+};
+
+TEST_F(PauseDialogsTest, ResumeFoldsTheFanAndPlayGoesOnAtFullSpeed) {
+    PlayLevel(3);
+    Pause();
+    const engine::Ref<UIPauseGame> pause(Current<UIPauseGame>());
+    Tap("Canvas/UIPauseGame/Frame/Resume");
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_TRUE(GamePlayManager::instance->IsRunning());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(pause);
+    EXPECT_FALSE(pause->gameObject().activeSelf());
+}
+
+TEST_F(PauseDialogsTest, HomeAndQuitLeaveForTheMenuAtFullSpeed) {
+    for (const char* button : {"Home", "Quit"}) {
+        SCOPED_TRACE(button);
+        PlayLevel(3);
+        Pause();
+        Tap(std::string("Canvas/UIPauseGame/Frame/") + button);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        ASSERT_TRUE(ArriveAt("Scene_MainMenu"));
+        engine::SceneManager::LoadSceneImmediate("Scene_Login");
+        tw.Step(2, kDt);
+    }
+}
+
+TEST_F(PauseDialogsTest, ReplayGoesThroughTheRetryDialogToTheSameLevel) {
+    PlayLevel(4);
+    Pause();
+    Tap("Canvas/UIPauseGame/Frame/Replay");
+    tw.StepSeconds(1.0, kDt);
+    auto* retry = Current<UIRetry>();
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->level, 4);
+    EXPECT_EQ(retry->lblStage->text, "4");
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);  // still paused behind the dialog
+    Tap("Canvas/UIRetry/Frame/Retry");
+    Tap("Canvas/UIRetry/Frame/Retry");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(tw.StepUntil(
+        [&] {
+            return !Changing() && GamePlayManager::instance &&
+                   GamePlayManager::instance->initCount > 0 &&
+                   GamePlayManager::instance->IsRunning();
+        },
+        400, kDt));
+    EXPECT_EQ(GamePlayManager::instance->Level(), 4);
+    EXPECT_EQ(tw.log().Count(engine::LogLevel::Info, ">>> Load scene action: Scene_ActionPhase"),
+              2);
+}
+
+TEST_F(PauseDialogsTest, SettingsShowTheStoredStateAndKeepIt) {
+    // Music switched off in an earlier session.
+    engine::PlayerPrefs::SetInt("LockMusic", 1);
+    GameSettingManager::Instance().Init();
+    ToMainMenu();
+    Tap("MenuCanvas/TopBar/Setting");
+    tw.StepSeconds(1.0, kDt);
+    auto* settings = Current<UISetting>();
+    ASSERT_NE(settings, nullptr);
+    const auto picture = [&](const std::string& row) {
+        return Object("Canvas/UISetting/Frame/SettingPanel/" + row + "/Switch")
+            .GetComponent<engine::Image>()
+            ->sprite;
+    };
+    EXPECT_EQ(picture("Music"), settings->musicOff);
+    EXPECT_EQ(picture("Sound"), settings->soundOn);
+
+    Tap("Canvas/UISetting/Frame/SettingPanel/Music/Switch");
+    Tap("Canvas/UISetting/Frame/SettingPanel/Sound/Switch");
+    EXPECT_EQ(picture("Music"), settings->musicOn);
+    EXPECT_EQ(picture("Sound"), settings->soundOff);
+    Tap("Canvas/UISetting/Frame/Close");
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_FALSE(Object("MenuCanvas").GetComponent<MainSceneUI>()->barsOut);
+
+    // A new session reads them back.
+    GameSettingManager::Instance().Init();
+    EXPECT_FALSE(GameSettingManager::Instance().LockMusic());
+    EXPECT_TRUE(GameSettingManager::Instance().LockSound());
+    Tap("MenuCanvas/TopBar/Setting");
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_EQ(picture("Music"), settings->musicOn);
+    EXPECT_EQ(picture("Sound"), settings->soundOff);
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+// The plain lose dialog of the play scene: Yes sets the same level up again, No goes back to
+// the main menu.
+#include "ui/UIPopup.h"
+
+class UIEndLose : public UIPopup {
+  public:
+    void Show() override;
+    void OnYesClick();
+    void OnNoClick();
+};

@@ -1,0 +1,205 @@
+// The slicing lessons of levels 1, 2, 3, 4 and 11, and the dog lesson of level 12.
+#include "ui/tutorial/TutorialLevels.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "play/GamePlayManager.h"
+#include "ui/tutorial/OpacityUI.h"
+#include "ui/tutorial/Tutorial.h"
+#include "ui/tutorial/TutorialArrow.h"
+#include "ui/tutorial/TutorialController.h"
+#include "ui/tutorial/TutorialGesture.h"
+#include "ui/tutorial/UIDialouge.h"
+#include "ui/tween/ImageTween.h"
+#include "world/bottles/BottleHanlder.h"
+
+void TutorialLevel01::OnNextQueue() {
+    BaseTutorialLevel::OnNextQueue();
+    switch (queue) {
+        case 1:
+            ClosePanel();
+            PauseAfter(0.3f);
+            PartsAfter(true, 0.5f);
+            SentenceAfter(1, 0.5f);
+            ArrowTo(objective.get(), {1, 0, 0}, 0.5f);
+            HandOff();
+            TapTextOnLater();
+            break;
+        case 2:
+            CloseText();
+            CloseArrow();
+            SentenceTextAfter(1, 0.5f);
+            ArrowTo(clock.get(), {1.5f, -0.5f, 0}, 0.5f);
+            TapTextOff();
+            TapTextOnLater();
+            break;
+        case 3:
+            ClosePanel();
+            CloseArrow();
+            FinishAfter(0.3f);
+            PartsAfter(false, 0.3f);
+            TapTextOff();
+            break;
+        default:
+            break;
+    }
+}
+
+void TutorialLevel02::OnNextQueue() {
+    BaseTutorialLevel::OnNextQueue();
+    switch (queue) {
+        case 1:
+            ClosePanel();
+            PauseAfter(0.5f);
+            PartsAfter(true, 0.5f);
+            SentenceAfter(1, 0.5f);
+            HandOff();
+            TapTextOnLater();
+            ArrowTo(combo.get(), {1.25f, -0.5f, 0}, 0.3f);
+            break;
+        case 2:
+            ClosePanel();
+            CloseArrow();
+            FinishAfter(0.3f);
+            PartsAfter(false, 0.3f);
+            TapTextOff();
+            break;
+        default:
+            break;
+    }
+}
+
+void TutorialLevel03::OnNextQueue() {
+    BaseTutorialLevel::OnNextQueue();
+    Tutorial* driver = Driver();
+    TutorialController* c = tutController.get();
+    switch (queue) {
+        case 1:
+            if (driver) driver->SetCanUseEnergy(false);
+            // The HUD hides the energy button on the first levels; this lesson brings it in.
+            if (energy) energy->gameObject().SetActive(true);
+            HandOff();
+            ClosePanel();
+            SentenceAfter(1, 0.5f);
+            ArrowTo(energy.get(), {-1, 0, 0}, 0.5f, true);
+            TapTextOnLater();
+            break;
+        case 2:
+            ReArm();
+            EmptyTutorialList();
+            PartsAfter(false, 0.3f);
+            TapTextOff();
+            ClosePanel();
+            CloseArrow();
+            DarkOut();
+            ShowAll();
+            MachinesResume();
+            break;
+        case 3:
+            MachinesPause();
+            if (c && c->gesture) c->gesture->SetType(TutorialGestureType::slice);
+            SliceGesture();
+            SentenceNow(0);
+            DarkIn();
+            DimAll();
+            break;
+        case 4:
+            MachinesResume();
+            HandOff();
+            DarkOut();
+            ShowAll();
+            ClosePanel();
+            CloseArrow();
+            if (c && c->gesture) c->gesture->SetType(TutorialGestureType::none);
+            if (GamePlayManager* gpm = Play()) gpm->OnActiveFingerEffect(false);
+            ReArm();
+            EmptyTutorialList();
+            break;
+        case 5:
+            if (GamePlayManager* gpm = Play()) {
+                for (const auto& bottle : gpm->curBottle) {
+                    if (!bottle) continue;
+                    for (engine::Transform* child : bottle->transform().children()) {
+                        if (!child) continue;
+                        auto& part = child->gameObject().AddComponent<BottleOpacityUI>();
+                        part.OnStart();
+                        if (c && c->opacityUI) c->opacityUI->Add(engine::Ref<BaseOpacityUI>(&part));
+                    }
+                }
+            }
+            SentenceAfter(1, 0.5f);
+            MachinesPause();
+            DarkIn();
+            ShowPoints();
+            if (driver) driver->StartRoutine(driver->UseEnegy(1));
+            TouchGesture(energy.get(), {0, -1.5f, 0}, 1);
+            break;
+        case 6:
+            ClosePanel();
+            CloseArrow();
+            FinishAfter(1);
+            PartsAfter(false, 0.3f);
+            HandDisabled();
+            ShowAll();
+            break;
+        default:
+            break;
+    }
+}
+
+namespace {
+// The warning text of the dangerous-bottle lesson, blinking, or stopped and hidden.
+engine::Routine DangerText(engine::Ref<engine::Label> text, bool on) {
+    co_await engine::WaitForSecondsRealtime(0.3);
+    if (!text) co_return;
+    if (on) {
+        text->gameObject().SetActive(true);
+        ImageTween::Splash(text.get());
+    } else {
+        // A blink left running on a hidden text would loop unseen for the rest of the level.
+        engine::Tweens::Kill(*text);
+        text->gameObject().SetActive(false);
+    }
+}
+}  // namespace
+
+void TutorialLevel04::OnNextQueue() {
+    BaseTutorialLevel::OnNextQueue();
+    engine::Ref<engine::Label> danger = tutController ? tutController->dangerText : nullptr;
+    switch (queue) {
+        case 1:
+            TapTextOnLater();
+            StartRoutine(DangerText(danger, true));
+            break;
+        case 2:
+            FreeFirstBottle();
+            ClosePanel();
+            CloseArrow();
+            FinishAfter(0.3f);
+            PartsAfter(false, 0.3f);
+            TapTextOff();
+            StartRoutine(DangerText(danger, false));
+            break;
+        default:
+            break;
+    }
+}
+
+void TutorialLevel11::OnNextQueue() {
+    BaseTutorialLevel::OnNextQueue();
+    switch (queue) {
+        case 1:
+            TapTextOnLater();
+            break;
+        case 2:
+            FreeFirstBottle();
+            ClosePanel();
+            CloseArrow();
+            FinishAfter(0.3f);
+            PartsAfter(false, 0.3f);
+            TapTextOff();
+            break;
+        default:
+            break;
+    }
+}
