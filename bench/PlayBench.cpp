@@ -4,7 +4,9 @@
 #include <box2d/box2d.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,15 +65,20 @@ class BusyLevel {
             if (CatHandler* cat = scene_.Release(kCats[i % 5], {x, 0, 0})) Keep(*cat);
         }
         scene_.world().StepSeconds(3);  // landed and walking
+        // Fired in waves across the field, as machines fire, so they spread over the view.
         const float bottom = LaunchPhysics::kViewBottom - 0.5f;
-        for (int i = 0; i < kBottles; ++i) {
-            const float x = -5.0f + 10.0f * static_cast<float>(i) / (kBottles - 1);
-            BottleHanlder* b = scene_.Launch(kBottleKinds[i % 6], {x, bottom, 0},
-                                             engine::Vector3{-x * 0.015f, 1, 0}.normalized(),
-                                             850 + 40.0f * static_cast<float>(i % 6));
-            if (b) Keep(*b);
+        constexpr int kWaves = 6, kPerWave = kBottles / kWaves;
+        for (int w = 0; w < kWaves; ++w) {
+            for (int i = 0; i < kPerWave; ++i) {
+                const float x = -5.0f + 10.0f * (static_cast<float>(i) + 0.5f * (w % 2)) / kPerWave;
+                const int n = w * kPerWave + i;
+                BottleHanlder* b = scene_.Launch(kBottleKinds[n % 6], {x, bottom, 0},
+                                                 engine::Vector3{-x * 0.015f, 1, 0}.normalized(),
+                                                 880 + 30.0f * static_cast<float>((n * 7) % 6));
+                if (b) Keep(*b);
+            }
+            scene_.world().Step(8);
         }
-        scene_.world().Step(12);  // all up and rising
         for (Pose& p : poses_) {
             p.position = p.body->transform().position();
             p.rotation = p.body->transform().rotation();
@@ -82,6 +89,8 @@ class BusyLevel {
 
     void Frame() { scene_.world().Step(1, kDt); }
     void Hold() {
+        fewestBottles_ = std::min(fewestBottles_, Bottles());
+        fewestCats_ = std::min(fewestCats_, Cats());
         for (const Pose& p : poses_) {
             p.body->transform().SetPosition(p.position);
             p.body->transform().SetRotation(p.rotation);
@@ -93,6 +102,9 @@ class BusyLevel {
     }
     int Bottles() const { return InPlay<BottleHanlder>(); }
     int Cats() const { return InPlay<CatHandler>(); }
+    // The fewest in play seen just before the field was put back.
+    int fewestBottles() const { return fewestBottles_; }
+    int fewestCats() const { return fewestCats_; }
     benchplay::PlayScene& scene() { return scene_; }
     b2World& box2d() { return scene_.world().world().Service<engine::PhysicsWorld>().box2d(); }
 
@@ -110,6 +122,7 @@ class BusyLevel {
 
     benchplay::PlayScene scene_;
     std::vector<Pose> poses_;
+    int fewestBottles_ = kBottles, fewestCats_ = kAnimals;
 };
 
 // One bare Box2D body as the level's world holds it, and where it was.
@@ -148,6 +161,7 @@ std::vector<BareBody> CopyBodies(b2World& from, b2World& to) {
             fd.density = f->GetDensity();
             fd.isSensor = f->IsSensor();
             fd.filter = f->GetFilterData();
+            fd.userData.pointer = reinterpret_cast<std::uintptr_t>(f);  // the original
             copy->CreateFixture(&fd);
         }
         b2MassData mass;
@@ -158,12 +172,29 @@ std::vector<BareBody> CopyBodies(b2World& from, b2World& to) {
     return out;
 }
 
+// The level's layer matrix, asked through the original fixtures: the rule a bare Box2D game
+// would give its own contact filter.
+class SameLayerRules final : public b2ContactFilter {
+  public:
+    explicit SameLayerRules(const engine::PhysicsWorld& game) : game_(game) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return b2ContactFilter::ShouldCollide(a, b) &&
+               game_.ShouldCollide(*reinterpret_cast<const b2Fixture*>(a->GetUserData().pointer),
+                                   *reinterpret_cast<const b2Fixture*>(b->GetUserData().pointer));
+    }
+
+  private:
+    const engine::PhysicsWorld& game_;
+};
+
 double bareStepNs = 0;  // the bare step's time in this run, for the frame's ratio
 
 void BM_BusyLevelBareBox2D(benchmark::State& state) {
     BusyLevel level;
     b2World& game = level.box2d();
     b2World bare(game.GetGravity());
+    SameLayerRules rules(level.scene().world().world().Service<engine::PhysicsWorld>());
+    bare.SetContactFilter(&rules);
     bare.SetAllowSleeping(game.GetAllowSleeping());
     bare.SetContinuousPhysics(game.GetContinuousPhysics());
     std::vector<BareBody> bodies = CopyBodies(game, bare);
@@ -208,8 +239,8 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     }
     const double frameNs = std::chrono::duration<double, std::nano>(spent).count() / frames;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / frames;
-    state.counters["bottles"] = level.Bottles();
-    state.counters["cats"] = level.Cats();
+    state.counters["bottles"] = level.fewestBottles();
+    state.counters["cats"] = level.fewestCats();
     state.counters["bodies"] = static_cast<double>(level.box2d().GetBodyCount());
     state.counters["steps_per_frame"] = kDt / engine::Time::fixedDeltaTime();
     if (bareStepNs > 0) state.counters["x_bare_step"] = frameNs / bareStepNs;
@@ -253,11 +284,26 @@ class Swiper {
 
   private:
     bool Aim() {
-        for (BottleHanlder* b :
-             ObjectPoolManager::Instance()->gameObject().GetComponentsInChildren<BottleHanlder>()) {
+        const std::vector<BottleHanlder*> bottles =
+            ObjectPoolManager::Instance()->gameObject().GetComponentsInChildren<BottleHanlder>();
+        const auto nearBomb = [&](engine::Vector3 p) {
+            for (BottleHanlder* b : bottles) {
+                const engine::Vector3 q = b->transform().position();
+                if (b->gameObject().activeInHierarchy() &&
+                    b->GetUsefulFeature() == eUseful::Harmful && std::abs(q.x - p.x) < 2.5f &&
+                    std::abs(q.y - p.y) < 1.8f)
+                    return true;
+            }
+            return false;
+        };
+        for (BottleHanlder* b : bottles) {
             const engine::Vector3 p = b->transform().position();
-            if (b->gameObject().activeInHierarchy() && LaunchPhysics::InView(p.x, p.y) &&
-                b->GetUsefulFeature() != eUseful::Harmful) {
+            // Clear of the HUD's buttons at the top and the screen's edges.
+            const bool field = std::abs(p.x) < LaunchPhysics::kViewHalfWidth - 1.4f &&
+                               p.y > LaunchPhysics::kViewBottom + 2 &&
+                               p.y < LaunchPhysics::kViewTop - 3;
+            if (b->gameObject().activeInHierarchy() && field &&
+                b->GetUsefulFeature() != eUseful::Harmful && !nearBomb(p)) {
                 aim_ = p;
                 return true;
             }
@@ -276,7 +322,7 @@ double MaxRssMb() {
 
 // Level 30 (Arcade, 90 s) from its scene's set-up to its end, swiped at, frame by frame.
 void BM_ArcadeLevelRun(benchmark::State& state) {
-    constexpr double kLimit = 120;  // seconds of play at most, should the level not end
+    constexpr double kLimit = 300;  // seconds of play at most, should the level not end
     for (auto _ : state) {
         benchalloc::ResetPeak();
         const std::size_t heapBefore = benchalloc::LiveBytes();

@@ -43,11 +43,13 @@ void AddSprites() {
     AddUiSprite("TutorialArrow", {72, 56}, Color(1, 0.85f, 0.2f, 1),
                 engine::PlaceholderShape::Diamond, "<<");
     AddUiSprite("TutorialHand", {72, 72}, Color(1, 0.9f, 0.75f, 1),
-                engine::PlaceholderShape::Circle, "tap");
+                engine::PlaceholderShape::Circle, "hand");
 }
 
-// The dark backdrop of a lesson; it lets every press through to the field.
-PanelTween& AddDarkBackground(GameObject& canvas) {
+// The dark backdrop of a lesson, over the field and under the HUD, so that the HUD part a
+// step explains stays bright while the others dim; it lets every press through to the field.
+PanelTween& AddDarkBackground() {
+    GameObject& canvas = AddCanvas("TutorialBackdrop", 4).gameObject();
     auto& dark = AddPanel(canvas, "DarkBackground", Color(0, 0, 0, 0));
     NoHits(dark);
     auto& tween = dark.gameObject().AddComponent<PanelTween>();
@@ -55,17 +57,18 @@ PanelTween& AddDarkBackground(GameObject& canvas) {
     return tween;
 }
 
-// Anchor 0 over the upper field, anchor 1 in the middle of the screen.
+// Anchor 0 below the field's middle, clear of the bottles a lesson holds; anchor 1 in the
+// middle of the screen.
 DialougePosition AddAnchors(GameObject& canvas) {
     DialougePosition anchors;
-    for (const auto& [name, y] : {std::pair{"Anchor0", 0.66f}, std::pair{"Anchor1", 0.45f}})
+    for (const auto& [name, y] : {std::pair{"Anchor0", 0.24f}, std::pair{"Anchor1", 0.45f}})
         anchors.pos.emplace_back(
             &AddUiNode(canvas, name, Anchors::At({0.5f, y}, {10, 10})).transform());
     return anchors;
 }
 
 UIDialouge& AddDialogue(GameObject& canvas, PanelTween& tween) {
-    auto& bg = AddPanel(canvas, "Dialogue", kPanel, Anchors::At({0.5f, 0.66f}, {480, 200}));
+    auto& bg = AddPanel(canvas, "Dialogue", kPanel, Anchors::At({0.5f, 0.24f}, {480, 180}));
     NoHits(bg);
     auto& panel = bg.gameObject().AddComponent<UIDialouge>();
     panel.bg = RefTo(bg);
@@ -95,15 +98,15 @@ TutorialArrow& AddArrow(GameObject& canvas) {
     return arrow;
 }
 
-// The hand sweeps across the lower middle of the field, where the first bottles rise.
+// The hand sweeps across the middle of the field, where the first bottles turn to fall.
 TutorialGesture& AddHand(GameObject& canvas) {
     GameObject& root = AddUiNode(canvas, "Hand", Anchors::Stretch());
     auto& gesture = root.AddComponent<TutorialGesture>();
-    auto& hand = AddImage(root, "HandImage", "TutorialHand", Anchors::At({0.2f, 0.42f}, {72, 72}));
+    auto& hand = AddImage(root, "HandImage", "TutorialHand", Anchors::At({0.2f, 0.56f}, {72, 72}));
     NoHits(hand);
     gesture.hand = RefTo(hand);
     gesture.handDestination =
-        RefTo(AddUiNode(root, "HandDestination", Anchors::At({0.8f, 0.42f}, {10, 10})).transform());
+        RefTo(AddUiNode(root, "HandDestination", Anchors::At({0.8f, 0.6f}, {10, 10})).transform());
     return gesture;
 }
 
@@ -152,9 +155,8 @@ Layer AddLayer() {
     driver.canvas = engine::Ref<engine::RectTransform>(
         dynamic_cast<engine::RectTransform*>(&canvas.transform()));
     controller.opacityUI = RefTo(root.AddComponent<OpacityUI>());
-    // Back to front: the dark backdrop, the danger text, arrow, panel and hand, and the tap
-    // catcher over all.
-    controller.blbg = RefTo(AddDarkBackground(canvas));
+    // Back to front: the danger text, arrow, panel and hand, and the tap catcher over all.
+    controller.blbg = RefTo(AddDarkBackground());
     controller.dangerText = RefTo(AddDangerText(canvas));
     controller.arrow = RefTo(AddArrow(canvas));
     PanelTween& folds = canvas.AddComponent<PanelTween>();

@@ -157,10 +157,11 @@ void AudioService::OnAnimate() {
             End(p, p.runStart + (length - p.played));
             continue;
         }
-        const Voice before = p.voice;
+        // Only what is compared: a whole Voice copy would copy its name every frame.
+        const float volume = p.voice.volume;
+        const bool muted = p.voice.muted;
         Refresh(p, hearing);
-        if (before.volume != p.voice.volume || before.muted != p.voice.muted)
-            backend_->SetVolume(p.voice, now);
+        if (volume != p.voice.volume || muted != p.voice.muted) backend_->SetVolume(p.voice, now);
     }
     std::erase_if(voices_, [](const Playing& p) { return p.voice.id == 0; });
 }

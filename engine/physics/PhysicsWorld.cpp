@@ -336,7 +336,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
             const bool cIsA = it->first.lo == c.id_;
             lost.push_back({cIsA ? it->second.slotB : it->second.slotA,
                             cIsA ? it->first.hi : it->first.lo, it->second.trigger});
-            it = pairs_.erase(it);
+            it = ErasePair(it);
         } else {
             ++it;
         }
@@ -476,7 +476,7 @@ void PhysicsWorld::CollectContacts() {
                            it->first.lo,
                            it->first.hi,
                            {}});
-        it = pairs_.erase(it);
+        it = ErasePair(it);
     }
 }
 
@@ -505,12 +505,31 @@ void PhysicsWorld::CollectKinematicTriggers() {
     }
 }
 
+// Erased pairs keep their nodes for the next new pair, so contacts that come and go every
+// step do not allocate.
+PhysicsWorld::PairMap::iterator PhysicsWorld::ErasePair(PairMap::iterator it) {
+    auto next = std::next(it);
+    spareNodes_.push_back(pairs_.extract(it));
+    return next;
+}
+
+std::pair<PhysicsWorld::PairMap::iterator, bool> PhysicsWorld::InsertPair(const PairKey& key,
+                                                                          const Pair& pair) {
+    if (auto found = pairs_.find(key); found != pairs_.end()) return {found, false};
+    if (spareNodes_.empty()) return pairs_.try_emplace(key, pair);
+    PairMap::node_type node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node.key() = key;
+    node.mapped() = pair;
+    return {pairs_.insert(std::move(node)).position, true};
+}
+
 void PhysicsWorld::Touch(Collider2D& a, Collider2D& b, bool trigger, const b2Contact* contact) {
     const bool flip = a.id_ > b.id_;
     Collider2D& lo = flip ? b : a;
     Collider2D& hi = flip ? a : b;
     const PairKey key{lo.id_, hi.id_};
-    auto [it, inserted] = pairs_.try_emplace(key, Pair{lo.slot_, hi.slot_, trigger, stamp_});
+    auto [it, inserted] = InsertPair(key, Pair{lo.slot_, hi.slot_, trigger, stamp_});
     ContactKind kind = ContactKind::Enter;
     if (!inserted) {
         Pair& p = it->second;

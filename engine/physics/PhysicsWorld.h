@@ -130,7 +130,11 @@ class PhysicsWorld final : public WorldService {
     std::vector<int> freeSlots_;
     std::uint64_t nextId_ = 0;
     std::vector<Ref<Collider>> colliders3D_;
-    std::unordered_map<PairKey, Pair, PairHash> pairs_;
+    using PairMap = std::unordered_map<PairKey, Pair, PairHash>;
+    PairMap::iterator ErasePair(PairMap::iterator it);
+    std::pair<PairMap::iterator, bool> InsertPair(const PairKey& key, const Pair& pair);
+    PairMap pairs_;
+    std::vector<PairMap::node_type> spareNodes_;
     std::uint32_t stamp_ = 0;
     std::vector<ContactEvent> events_;
     bool stepping_ = false;

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasSystem.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -72,37 +73,49 @@ void CanvasSystem::Unregister(LayoutGroup& g) {
 }
 
 std::vector<Canvas*> CanvasSystem::Canvases() {
+    return SortedCanvases();
+}
+
+// Sorted on (key, registration index), which orders as a stable sort would without the
+// scratch buffer a stable sort allocates every frame.
+const std::vector<Canvas*>& CanvasSystem::SortedCanvases() {
     Compact(canvases_);
-    std::vector<Canvas*> out;
+    order_.clear();
     for (const auto& r : canvases_)
-        if (r->isActiveAndEnabled() && r->isRootCanvas()) out.push_back(r.get());
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        const bool ao = a->renderMode == RenderMode::ScreenSpaceOverlay;
-        const bool bo = b->renderMode == RenderMode::ScreenSpaceOverlay;
-        if (ao != bo) return !ao;
-        return a->sortingOrder < b->sortingOrder;
+        if (r->isActiveAndEnabled() && r->isRootCanvas())
+            order_.push_back({r->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0,
+                              r->sortingOrder, static_cast<int>(order_.size()), r.get()});
+    std::sort(order_.begin(), order_.end(), [](const Ranked<Canvas>& a, const Ranked<Canvas>& b) {
+        return std::tie(a.overlay, a.key, a.index) < std::tie(b.overlay, b.key, b.index);
     });
-    return out;
+    sorted_.clear();
+    for (const Ranked<Canvas>& r : order_)
+        sorted_.push_back(r.item);
+    return sorted_;
 }
 
 void CanvasSystem::UpdateCanvases() {
     const FrameView view = render().frameView();
-    for (Canvas* c : Canvases())
+    for (Canvas* c : SortedCanvases())
         c->UpdateCanvas(view.screenSize, view.camera);
     Compact(layouts_);
     // Parents first, so a group sized by its parent lays out its own children after.
-    std::vector<std::pair<int, LayoutGroup*>> groups;
+    groups_.clear();
     for (const auto& r : layouts_) {
         if (!r->isActiveAndEnabled()) continue;
         int depth = 0;
         for (const Transform* t = r->transform().parent(); t; t = t->parent())
             ++depth;
-        groups.emplace_back(depth, r.get());
+        groups_.push_back({0, depth, static_cast<int>(groups_.size()), r.get()});
     }
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, g] : groups)
+    std::sort(groups_.begin(), groups_.end(),
+              [](const Ranked<LayoutGroup>& a, const Ranked<LayoutGroup>& b) {
+                  return std::tie(a.key, a.index) < std::tie(b.key, b.index);
+              });
+    for (const Ranked<LayoutGroup>& r : groups_) {
+        LayoutGroup* g = r.item;
         World::SafeCall(*g, "Layout", [&] { g->LayoutChildren(); });
+    }
 }
 
 void CanvasSystem::WalkNode(Transform& t, const Affine2D& m, float alpha, bool blocks) {
@@ -136,7 +149,7 @@ Graphic* CanvasSystem::Raycast(Vector2 screenPoint) {
     UpdateCanvases();
     const FrameView view = render().frameView();
     const Vector2 target = view.ToTarget(screenPoint);
-    std::vector<Canvas*> canvases = Canvases();
+    const std::vector<Canvas*>& canvases = SortedCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const std::vector<Entry>& entries = Walk(**it, view);
         for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
@@ -151,7 +164,7 @@ Graphic* CanvasSystem::Raycast(Vector2 screenPoint) {
 
 void CanvasSystem::Collect(const FrameView& view, DrawList& out) {
     UpdateCanvases();
-    for (Canvas* c : Canvases())
+    for (Canvas* c : SortedCanvases())
         for (const Entry& e : Walk(*c, view))
             World::SafeCall(*e.graphic, "Draw", [&] { e.graphic->Draw(out, e.toTarget, e.alpha); });
 }

@@ -47,6 +47,13 @@ class CanvasSystem final : public WorldService {
     void Unregister(LayoutGroup& g);
 
   private:
+    // An item with its sort key and its place in registration order.
+    template <typename T>
+    struct Ranked {
+        int overlay, key, index;
+        T* item;
+    };
+    const std::vector<Canvas*>& SortedCanvases();
     void WalkNode(Transform& t, const Affine2D& m, float alpha, bool blocks);
     RenderService& render() const;
 
@@ -54,6 +61,10 @@ class CanvasSystem final : public WorldService {
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<LayoutGroup>> layouts_;
     std::vector<Entry> entries_;
+    // Per-frame scratch, kept so a frame does not allocate.
+    std::vector<Ranked<Canvas>> order_;
+    std::vector<Canvas*> sorted_;
+    std::vector<Ranked<LayoutGroup>> groups_;
 };
 
 }  // namespace engine

@@ -13,6 +13,16 @@
 #include "ui/tween/ImageTween.h"
 #include "world/bottles/BottleHanlder.h"
 
+namespace {
+// The objective's first item when it has one: what the player reads as the objective.
+const engine::Transform* FirstPart(const engine::Transform* objective) {
+    if (!objective) return nullptr;
+    for (const engine::Transform* child : objective->children())
+        if (child && child->gameObject().activeSelf()) return child;
+    return objective;
+}
+}  // namespace
+
 void TutorialLevel01::OnNextQueue() {
     BaseTutorialLevel::OnNextQueue();
     switch (queue) {
@@ -21,7 +31,7 @@ void TutorialLevel01::OnNextQueue() {
             PauseAfter(0.3f);
             PartsAfter(true, 0.5f);
             SentenceAfter(1, 0.5f);
-            ArrowTo(objective.get(), {1, 0, 0}, 0.5f);
+            ArrowTo(FirstPart(objective.get()), {1, 0, 0}, 0.5f);
             HandOff();
             TapTextOnLater();
             break;

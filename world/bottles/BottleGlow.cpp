@@ -36,11 +36,9 @@ void BottleGlow::TweenColor() {
 
 void BottleGlow::FadeTo(float alpha) {
     if (!BG) return;
+    // One endless back-and-forth tween: a pulse that never allocates once it runs.
     auto& tw = engine::Tweens::Fade(*BG, alpha, 0.5f);
     tw.SetUnscaled(true);
-    engine::Ref<BottleGlow> self(this);
-    tw.OnComplete([self, alpha] {
-        if (self) self->FadeTo(alpha < 1 ? 1.0f : 0.5f);
-    });
+    tw.SetLoops(-1, engine::LoopType::Yoyo);
     fade_ = tw;
 }
