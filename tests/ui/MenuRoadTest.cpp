@@ -11,6 +11,7 @@
 #include "tests/ui/MenuFixture.h"
 #include "ui/MainSceneUI.h"
 #include "ui/dialogs/UIEnterGameDlg.h"
+#include "ui/dialogs/UIMoreLive.h"
 #include "ui/dialogs/BoosterItem.h"
 #include "ui/dialogs/UIBuyBooster.h"
 #include "ui/dialogs/UIEndWinDlg.h"
@@ -173,6 +174,31 @@ TEST_F(MenuRoadTest, LivesLabelsFormatWhatTheLivesCounterGives) {
     EXPECT_EQ(menu.timeLb->text, "Full");
     StaminaCounter::lifeLb.Invoke();
     EXPECT_EQ(menu.liveLb->text, "5");
+}
+
+// With no life left the lives dialog offers the (free) refill; it fills the lives and leads
+// on to the pre-game dialog of the mode chosen last.
+TEST_F(MenuRoadTest, ARefillFillsTheLivesAndOpensThePreGameDialog) {
+    ToMainMenu();
+    Tap("MenuCanvas/BottomCenter/Arcade");
+    tw.StepSeconds(1.0, kDt);
+    Tap("Canvas/UIEnterGame/Frame/Home");
+    tw.StepSeconds(1.0, kDt);
+    StaminaCounter::UpdateStamina(-5);
+    ASSERT_EQ(UserData::instance->stamina, 0);
+    Tap("MenuCanvas/TopBar/Lives");
+    tw.StepSeconds(1.0, kDt);
+    auto* lives = Current<UIMoreLive>();
+    ASSERT_NE(lives, nullptr);
+    EXPECT_TRUE(lives->btnRefill->gameObject().activeSelf());
+    EXPECT_FALSE(lives->btnSendLive->gameObject().activeSelf());
+    Tap("Canvas/UIMoreLive/Frame/Refill");
+    EXPECT_EQ(UserData::instance->stamina, 5);
+    tw.StepSeconds(2.5, kDt);
+    auto* dialog = Current<UIEnterGameDlg>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->level, 30);
+    EXPECT_EQ(dialog->lblStage->text, "Arcade");
 }
 
 // A tap on the dark veil closes the pre-game dialog as Home does: the bars come back and the

@@ -9,6 +9,8 @@
 #include "ui/tutorial/Tutorial.h"
 #include "tests/ui/MenuFixture.h"
 #include "ui/MainSceneUI.h"
+#include "play/GameResultManager.h"
+#include "ui/dialogs/UIEndLose2.h"
 #include "ui/dialogs/UIPauseGame.h"
 #include "ui/dialogs/UIRetry.h"
 #include "ui/dialogs/UISetting.h"
@@ -121,6 +123,59 @@ TEST_F(PauseDialogsTest, SettingsShowTheStoredStateAndKeepIt) {
     tw.StepSeconds(1.0, kDt);
     EXPECT_EQ(picture("Music"), settings->musicOn);
     EXPECT_EQ(picture("Sound"), settings->soundOff);
+}
+
+// The continue offer: its price grows with the losses, a bomb makes the gain a respawn, and
+// from the second loss on unlocked boosters come with it. Yes pays the price in coins.
+TEST_F(PauseDialogsTest, TheContinueOfferPricesItsGainAndPaysInCoins) {
+    UserData::instance->level = 30;  // both boosters unlocked
+    PlayLevel(3);
+    GameResultManager& result = *GamePlayManager::instance->resultManager;
+    struct Case {
+        int numLose;
+        bool bomb;
+        const char* gain;
+        int price;
+        std::size_t bonus;
+    } const cases[] = {
+        {1, false, "Add 15s", 9, 0}, {2, true, "Respam", 12, 1}, {3, false, "Add 15s", 15, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.numLose);
+        result.numLose = c.numLose;
+        result.bombLose = c.bomb;
+        UIPopupManager::Show(UIPopupName::UIEndLose2, {}, true, true);
+        tw.StepSeconds(1.0, kDt);
+        auto* offer = Current<UIEndLose2>();
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->liveNoti->text, c.gain);
+        EXPECT_EQ(offer->priceTxt->text, std::to_string(c.price));
+        ASSERT_EQ(offer->bonusItem.size(), c.bonus);
+        if (c.bonus > 0) {
+            EXPECT_EQ(offer->bonusItem.front(), c.bomb ? Booster::BombShield : Booster::Lightning);
+        }
+        UIPopupManager::Hide(UIPopupName::UIEndLose2, nullptr, true);
+        tw.StepSeconds(1.0, kDt);
+    }
+    result.bombLose = false;
+    UserData::instance->coin = 10;
+    result.numLose = 1;
+    UIPopupManager::Show(UIPopupName::UIEndLose2, {}, true, true);
+    tw.StepSeconds(1.0, kDt);
+    Tap("Canvas/UIEndLose2/Frame/Yes");
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_EQ(UserData::instance->coin, 1);
+    EXPECT_EQ(Current<UIEndLose2>(), nullptr);
+    // Too poor for the next one: the offer stays.
+    result.numLose = 2;
+    UIPopupManager::Show(UIPopupName::UIEndLose2, {}, true, true);
+    tw.StepSeconds(1.0, kDt);
+    Tap("Canvas/UIEndLose2/Frame/Yes");
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_EQ(UserData::instance->coin, 1);
+    EXPECT_NE(Current<UIEndLose2>(), nullptr);
+    Tap("Canvas/UIEndLose2/Frame/No");
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_NE(Current<UIRetry>(), nullptr);
 }
 
 }  // namespace

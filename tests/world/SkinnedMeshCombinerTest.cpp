@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestWorld.h"
 #include "world/visuals/SkinnedMeshCombinerUtility.h"
+#include "world/visuals/SkinnedMeshesCombiner.h"
 
 namespace {
 
@@ -144,6 +145,61 @@ TEST_F(SkinnedMeshCombinerTest, SourcesEndAsToldAndBrokenOnesAreLeftOut) {
     const auto before = target->sharedMesh;
     empty.Combine(*target, {});
     EXPECT_EQ(target->sharedMesh, before);
+}
+
+}  // namespace
+
+namespace {
+
+using engine::SkinnedMeshRenderer;
+
+// A character under a combiner: textured parts merge once after the delay; filters and
+// untextured materials keep parts out; no parts left removes the merged renderer.
+TEST(SkinnedMeshesCombinerTest, PartsUnderTheObjectMergeOnceAfterTheDelay) {
+    engine::TestWorld tw;
+    auto& body = engine::GameObject::Create("Character");
+    body.SetActive(false);
+    auto& combiner = body.AddComponent<SkinnedMeshesCombiner>();
+    combiner.delay = 0.5f;
+    combiner.endCombine = SkinnedMeshCombinerUtility::EndCombine::Nothing;
+    combiner.startNameFilters = {"Body", "Hat"};
+    auto texture = std::make_shared<engine::Sprite>();
+    texture->name = "Skin";
+    auto part = [&](const char* name, bool textured) -> SkinnedMeshRenderer& {
+        auto& go = engine::GameObject::Create(name);
+        go.transform().SetParent(&body.transform(), false);
+        auto& r = go.AddComponent<SkinnedMeshRenderer>();
+        auto mesh = std::make_shared<engine::Mesh>();
+        mesh->SetVertices(std::vector<engine::Vector3>(4));
+        mesh->SetTriangles({0, 1, 2});
+        r.sharedMesh = mesh;
+        auto m = std::make_shared<engine::Material>();
+        if (textured) m->SetMainTexture(texture);
+        r.SetSharedMaterials({m});
+        return r;
+    };
+    part("BodyMain", true);
+    part("HatTall", true);
+    part("Shoes", true);    // not in the filters
+    part("bodyAlt", true);  // the filters compare case too
+    SkinnedMeshRenderer& plain = part("BodyPlain", false);
+    body.SetActive(true);
+    tw.StepSeconds(0.4);
+    EXPECT_EQ(body.GetComponent<SkinnedMeshRenderer>(), nullptr);
+    tw.StepSeconds(0.2);
+    auto* merged = body.GetComponent<SkinnedMeshRenderer>();
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->sharedMesh->vertexCount(), 8);
+    const auto mesh = merged->sharedMesh;
+    tw.StepSeconds(2);
+    EXPECT_EQ(body.GetComponent<SkinnedMeshRenderer>()->sharedMesh, mesh);  // merged once
+
+    // Nothing left to merge: the merged renderer goes.
+    for (auto* r : body.GetComponentsInChildren<SkinnedMeshRenderer>(true))
+        if (r != merged && r != &plain) r->sharedMesh.reset();
+    combiner.Combine(false);
+    tw.Step();
+    EXPECT_EQ(body.GetComponent<SkinnedMeshRenderer>(), nullptr);
 }
 
 }  // namespace
