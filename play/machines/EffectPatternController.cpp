@@ -27,16 +27,11 @@ void EffectPatternController::LoadMachines(const std::vector<int>& ids) {
 
 void EffectPatternController::LoadMachine(int id) {
     if (!effectContainer || !effectContainer->machinePrf) return;
-    MachineHandler* machine = ZQUtils::InstantiateObject(effectContainer->machinePrf, &transform());
+    MachineHandler* machine = MakeMachine(effectContainer->machinePrf, id);
     if (!machine) return;
-    machine->transform().SetLocalScale({0.2f, 0.2f, 0.2f});
-    if (!machine->gameObject().activeSelf()) machine->gameObject().SetActive(true);
-    machine->gameObject().SetName("Machine " + std::to_string(id));
     if (!machine->controller) machine->controller = effectContainer->machineController;
     machine->InitEffect(std::make_shared<MachineData>(id), this);
-    machines.emplace_back(machine);
-    if (data && std::find(data->machines.begin(), data->machines.end(), id) == data->machines.end())
-        data->machines.push_back(id);
+    Track(*machine, id);
 }
 
 void EffectPatternController::StartAllMachine(bool next) {
@@ -58,40 +53,16 @@ void EffectPatternController::StopAllMachine() {
     isRun = false;
 }
 
-void EffectPatternController::DestroyAllMachine() {
-    for (const auto& m : machines)
-        if (m) engine::Object::Destroy(&m->gameObject());
-    machines.clear();
-}
-
-void EffectPatternController::AddMachineToData() {
-    if (!data) return;
-    data->machines.clear();
-    for (const auto& m : machines)
-        if (m && m->data) data->machines.push_back(m->data->id);
-}
-
-void EffectPatternController::RemoveMachine(MachineHandler* machine) {
-    if (!machine) return;
-    std::erase_if(machines, [machine](const auto& m) { return m.get() == machine; });
-    if (data && machine->data) {
-        auto it = std::find(data->machines.begin(), data->machines.end(), machine->data->id);
-        if (it != data->machines.end()) data->machines.erase(it);
-    }
-    engine::Object::Destroy(&machine->gameObject());
-}
-
 void EffectPatternController::Remove() {
     if (effectContainer) effectContainer->RemovePattern(this);
 }
 
 void EffectPatternController::Update() {
     if (isRun && data) engine::Log::Warning("pattern Running: " + std::to_string(data->id));
-    if (!isRun || !data || !(data->liveTime > 0) || !nextMachine) return;
-    if (!(data->liveTime > time)) {
-        isRun = false;
-        StopAllMachine();
-        if (effectContainer) effectContainer->ShotNextPattern();
-    }
-    time += engine::Time::deltaTime();
+    MachinePattern::Update();
+}
+
+void EffectPatternController::OnLiveTimeOver() {
+    StopAllMachine();
+    if (effectContainer) effectContainer->ShotNextPattern();
 }

@@ -4,24 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "play/machines/PatternData.h"
+#include "play/machines/MachinePattern.h"
 
 class MachineContainer;
-class MachineHandler;
 
-class PatternController : public engine::Behaviour {
+class PatternController : public MachinePattern {
   public:
-    std::shared_ptr<PatternData> data;
     engine::Ref<MachineContainer> machineController;
-    std::vector<engine::Ref<MachineHandler>> machines;
-    int idToLoad = 0;
-    float time = 0;
-    float nextPatternTime = 0;
-    bool isRun = false;
     bool debug = false;
-    bool nextMachine = true;
 
     void Init(std::shared_ptr<PatternData> data, MachineContainer* machineController);
     void LoadMachines(const std::vector<int>& ids);
@@ -31,10 +22,7 @@ class PatternController : public engine::Behaviour {
     void PauseAllMachine();
     void EndPause();
     void ResetAllMachine();
-    void DestroyAllMachine();
-    void AddMachineToData();
-    void RemoveMachine(MachineHandler* machine);
     void Remove();
 
-    void Update() override;
+    void OnLiveTimeOver() override;
 };
