@@ -15,6 +15,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Label.h"
 #include "play/GamePlayManager.h"
+#include "play/GameResultManager.h"
 #include "ui/hud/GameUIHandler.h"
 #include "tests/ui/MenuFixture.h"
 #include "ui/tutorial/BaseTutorialLevel.h"
@@ -154,6 +155,7 @@ class TutorialLessonTest : public uitest::MenuFixture {
         EXPECT_TRUE(Play().FingerEffect());
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
         EXPECT_EQ(Play().startCount, 1);
+        if (Play().resultManager->loseCondition != LoseCondition::Time) return;  // no clock
         const float clock = Play().resultManager->timeRun;
         tw.StepSeconds(2.0, kDt);
         EXPECT_GT(Play().resultManager->timeRun, clock) << "the level clock stands still";
@@ -211,7 +213,8 @@ TEST_P(LessonLevels, ANewPlayerMeetsTheLessonOnceAndPlayGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LessonLevels,
                          ::testing::Values(Lesson{1, 1, 0}, Lesson{2, 1, 0}, Lesson{3, 2, 1},
-                                           Lesson{4, 0, 0}),
+                                           Lesson{4, 0, 0}, Lesson{8, 0, 0}, Lesson{11, 0, 0},
+                                           Lesson{12, 1, 1}, Lesson{20, 0, 0}),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.level);
                          });
