@@ -16,7 +16,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/TouchScript.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/WindowBackend.h"
@@ -105,8 +104,7 @@ int Run(const Flags& flags, Plan& plan) {
     if (plan.level) levelStart.emplace(*plan.level);
     options.beforeFrame = [&] {
         if (plan.seed) engine::ServiceWorker::RunPending();
-        if (plan.touches)
-            plan.touches->Feed(engine::Time::clock().Seconds(), engine::InputSystem::Current());
+        if (plan.touches) plan.touches->Feed(engine::Time::clock().Seconds(), world);
         if (levelStart) levelStart->Frame();
     };
     int rc = engine::Application::Run(world, options, window.get());

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/input/InputSystem.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -98,20 +99,28 @@ TouchScript::Parsed TouchScript::Load(const std::string& file) {
     return parsed;
 }
 
-void TouchScript::Feed(double seconds, InputSystem& input) {
-    for (; next_ < touches_.size() && touches_[next_].time <= seconds; ++next_) {
-        const ScriptedTouch& t = touches_[next_];
-        switch (t.phase) {
-            case ScriptedPhase::Down:
-                input.InjectPointerDown(t.position, t.finger);
-                break;
-            case ScriptedPhase::Move:
-                input.InjectPointerMove(t.position, t.finger);
-                break;
-            case ScriptedPhase::Up:
-                input.InjectPointerUp(t.position, t.finger);
-                break;
-        }
+void TouchScript::Feed(double seconds, World& world) {
+    for (; next_ < touches_.size() && touches_[next_].time <= seconds; ++next_)
+        DeliverTouch(world, touches_[next_]);
+}
+
+void DeliverTouch(World& world, const ScriptedTouch& t) {
+    InputSystem& input = world.Service<InputSystem>();
+    EventSystem& ui = EventSystem::Of(world);
+    const bool touch = t.finger != InputSystem::kMousePointer;
+    switch (t.phase) {
+        case ScriptedPhase::Down:
+            input.InjectPointerDown(t.position, t.finger);
+            ui.PointerDown(t.finger, t.position, touch);
+            break;
+        case ScriptedPhase::Move:
+            input.InjectPointerMove(t.position, t.finger);
+            ui.PointerMove(t.finger, t.position);
+            break;
+        case ScriptedPhase::Up:
+            input.InjectPointerUp(t.position, t.finger);
+            ui.PointerUp(t.finger, t.position);
+            break;
     }
 }
 

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class InputSystem;
+class World;
 
 enum class ScriptedPhase { Down, Move, Up };
 
@@ -32,12 +32,16 @@ class TouchScript {
     const std::vector<ScriptedTouch>& touches() const { return touches_; }
     bool finished() const { return next_ == touches_.size(); }
     // Queues every touch due by `seconds` that has not been sent yet.
-    void Feed(double seconds, InputSystem& input);
+    void Feed(double seconds, World& world);
 
   private:
     std::vector<ScriptedTouch> touches_;
     std::size_t next_ = 0;
 };
+
+// Queues a touch as the window does: for the input module and for the UI. Finger 0 is also
+// the mouse.
+void DeliverTouch(World& world, const ScriptedTouch& touch);
 
 struct TouchScript::Parsed {
     std::optional<TouchScript> script;

@@ -6,6 +6,7 @@
 #include "engine/Register.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace engine {
@@ -62,6 +63,10 @@ void TestWorld::StepSeconds(double seconds, double dt) {
     const double end = clock_->Seconds() + seconds - 1e-9;
     while (clock_->Seconds() < end)
         Step(1, dt);
+}
+
+bool TestWorld::StepUntilScene(std::string_view scene, int maxFrames) {
+    return StepUntil([&] { return SceneManager::GetActiveScene().name == scene; }, maxFrames);
 }
 
 }  // namespace engine

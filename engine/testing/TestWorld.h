@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -30,6 +31,15 @@ class TestWorld {
                    double dt = 1.0 / 60.0);
     // Steps frames of dt until `seconds` of clock time have passed.
     void StepSeconds(double seconds, double dt = 1.0 / 60.0);
+    // Steps until the named scene is the active one; false after maxFrames.
+    bool StepUntilScene(std::string_view scene, int maxFrames = 600);
+    // Steps until an active object holds an enabled T (a popup, a screen); null after maxFrames.
+    template <typename T>
+    T* StepUntilShown(int maxFrames = 600) {
+        T* found = nullptr;
+        StepUntil([&] { return (found = world_->FindObjectOfType<T>()) != nullptr; }, maxFrames);
+        return found;
+    }
 
   private:
     std::shared_ptr<ManualClock> clock_;
