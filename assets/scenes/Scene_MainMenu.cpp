@@ -1,5 +1,6 @@
 #include "app/ZQScenes.h"
 #include "assets/builders/Builders.h"
+#include "assets/hud/TutorialLayer.h"
 #include "assets/scenes/MachinePieces.h"
 #include "assets/templates/MenuTemplates.h"
 #include "assets/templates/UiPartTemplates.h"
@@ -112,6 +113,8 @@ void Scene_MainMenu() {
     AddLevelGrid(canvas, menu);
     AddModeButtons(canvas, menu);
     AddPopupCanvas(ZQScenes::Map);
+    // The booster lesson runs over the pre-game dialog.
+    hud::AddMenuTutorial();
 }
 
 }  // namespace assets::scenes

@@ -21,7 +21,9 @@
 #include "ui/tutorial/BaseTutorialLevel.h"
 #include "ui/tutorial/Tutorial.h"
 #include "ui/tutorial/TutorialController.h"
+#include "ui/dialogs/BoosterItem.h"
 #include "ui/tutorial/TutorialGesture.h"
+#include "ui/tutorial/TutorialLevels.h"
 #include "ui/tutorial/TutorialHide.h"
 #include "ui/tutorial/UIDialouge.h"
 #include "world/bottles/BottleHanlder.h"
@@ -227,6 +229,45 @@ TEST_F(TutorialLessonTest, ALevelWithoutALessonShowsNone) {
     EXPECT_TRUE(PanelText().empty());
     EXPECT_TRUE(Play().IsRunning());
     EXPECT_TRUE(Play().FingerEffect());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialLessonTest, AtLevelFiveThePreGameDialogTeachesABoosterThatIsThenChosen) {
+    ToMainMenu();
+    UserData::instance->level = 5;
+    Tap("MenuCanvas/BottomCenter/Classic");
+    tw.StepSeconds(1.0, kDt);
+    ASSERT_TRUE(Tutorial::instance);
+    ASSERT_TRUE(Driver().isTrue) << "no booster lesson over the pre-game dialog";
+    EXPECT_EQ(Driver().Level(), 5);
+    EXPECT_EQ(PanelText(), Expected(5).front());
+    auto* script = dynamic_cast<TutorialLevel05*>(Driver().tutController->CurrentTut());
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(script->tempBooster) << "no booster shown over the dark background";
+    const Booster type = script->tempBooster->GetComponent<BoosterItem>()->type;
+
+    TapOn(script->tempBooster->transform());
+    tw.StepSeconds(1.5, kDt);
+    EXPECT_FALSE(Driver().isTrue);
+    EXPECT_TRUE(Tutorial::LessonDone(5));
+    EXPECT_FALSE(script->tempBooster);
+    const BoosterItem* real = script->booster->GetComponent<BoosterItem>();
+    EXPECT_TRUE(real->isSelected);
+    EXPECT_EQ(real->Amount(), 3);
+    ASSERT_TRUE(UserData::instance->onUseBooster);
+    EXPECT_NE(std::find(UserData::instance->onUseBooster->begin(),
+                        UserData::instance->onUseBooster->end(), type),
+              UserData::instance->onUseBooster->end());
+
+    // The same dialog again: the lesson is over.
+    Tap("Canvas/UIEnterGame/Frame/Home");
+    tw.StepSeconds(1.0, kDt);
+    Tap("MenuCanvas/BottomCenter/Classic");
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_FALSE(Driver().isTrue);
 }
 
 }  // namespace
