@@ -28,6 +28,9 @@ using engine::GameObject;
 constexpr int kTapCaption = 19;
 constexpr int kDangerCaption = 20;
 constexpr Color kPanel{0.1f, 0.14f, 0.3f, 0.95f};
+// The sorting orders of the backdrop: the HUD canvas is 5, the popups' 10, the tutorial's 20.
+constexpr int kUnderHud = 4;
+constexpr int kOverDialogs = 15;
 
 std::string Caption(int id, const char* fallback) {
     const auto& table = ZQConfigManager::configString;
@@ -46,10 +49,11 @@ void AddSprites() {
                 engine::PlaceholderShape::Circle, "hand");
 }
 
-// The dark backdrop of a lesson, over the field and under the HUD, so that the HUD part a
-// step explains stays bright while the others dim; it lets every press through to the field.
-PanelTween& AddDarkBackground() {
-    GameObject& canvas = AddCanvas("TutorialBackdrop", 4).gameObject();
+// The dark backdrop of a lesson, drawn in the given order: in play over the field and under
+// the HUD, so that the HUD part a step explains stays bright while the others dim; in the menu
+// over the dialogs. It lets every press through.
+PanelTween& AddDarkBackground(int sortingOrder) {
+    GameObject& canvas = AddCanvas("TutorialBackdrop", sortingOrder).gameObject();
     auto& dark = AddPanel(canvas, "DarkBackground", Color(0, 0, 0, 0));
     NoHits(dark);
     auto& tween = dark.gameObject().AddComponent<PanelTween>();
@@ -145,7 +149,7 @@ struct Layer {
     GameObject* scripts = nullptr;
 };
 
-Layer AddLayer() {
+Layer AddLayer(int backdropOrder) {
     AddSprites();
     GameObject& canvas = AddCanvas("TutorialCanvas", 20).gameObject();
     GameObject& root = AddObject("Tutorial");
@@ -156,7 +160,7 @@ Layer AddLayer() {
         dynamic_cast<engine::RectTransform*>(&canvas.transform()));
     controller.opacityUI = RefTo(root.AddComponent<OpacityUI>());
     // Back to front: the danger text, arrow, panel and hand, and the tap catcher over all.
-    controller.blbg = RefTo(AddDarkBackground());
+    controller.blbg = RefTo(AddDarkBackground(backdropOrder));
     controller.dangerText = RefTo(AddDangerText(canvas));
     controller.arrow = RefTo(AddArrow(canvas));
     PanelTween& folds = canvas.AddComponent<PanelTween>();
@@ -170,7 +174,7 @@ Layer AddLayer() {
 }  // namespace
 
 Tutorial& AddPlayTutorial(GameUIHandler& hud, GamePlayManager& play) {
-    Layer layer = AddLayer();
+    Layer layer = AddLayer(kUnderHud);
     Tutorial& driver = *layer.driver;
     TutorialController& c = *layer.controller;
     driver.gamePlayManager = RefTo(play);
@@ -203,8 +207,16 @@ Tutorial& AddPlayTutorial(GameUIHandler& hud, GamePlayManager& play) {
 }
 
 Tutorial& AddMenuTutorial() {
-    Layer layer = AddLayer();
+    Layer layer = AddLayer(kOverDialogs);
     AddScript<TutorialLevel05>(*layer.scripts, 5);
+    // Below the pre-game dialog's booster row, clear of the booster it points at.
+    DialougePosition low;
+    low.level = 5;
+    low.pos.emplace_back(
+        &AddUiNode(layer.controller->uiDialouge->transform().parent()->gameObject(), "Anchor5",
+                   Anchors::At({0.5f, 0.1f}, {10, 10}))
+             .transform());
+    layer.driver->dialougePosition.push_back(low);
     for (engine::Transform* script : layer.scripts->transform().children())
         layer.controller->tuts.emplace_back(script->gameObject().GetComponent<BaseTutorialLevel>());
     return *layer.driver;

@@ -61,3 +61,16 @@ TEST_F(TutorialFrameTest, TheFirstLessonShowsItsSentenceAndTheSwipingHand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TutorialFrameTest, TheBoosterLessonShowsTheBoosterOverTheDarkenedDialog) {
+    ToMainMenu();
+    UserData::instance->level = 5;
+    Tap("MenuCanvas/BottomCenter/Classic");
+    tw.StepSeconds(2.0, kDt);
+    ASSERT_TRUE(Tutorial::instance && Tutorial::instance->isTrue);
+    Save("lesson_level5_booster.png");
+}
+
+}  // namespace
