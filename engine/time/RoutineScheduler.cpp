@@ -18,6 +18,7 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine, std::string name) {
     if (!routine.valid()) return {};
+    const std::size_t index = entries_.size();
     Entry& ref = entries_.emplace_back();
     ref.cold = std::make_unique<Cold>();
 
@@ -26,9 +27,10 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine, std::st
     ref.owner = &owner;
     ref.cold->name = std::move(name);
     ref.stack.push_back(routine.Release());
+    SyncTop(ref);
     RoutineHandle handle(ref.cold->status);
     ++depth_;
-    Run(ref);
+    Run(index);
     --depth_;
     Compact();
     return handle;
@@ -39,14 +41,17 @@ void RoutineScheduler::Track(Entry& e, int delta) {
     if (e.kind == WaitKind::FixedUpdate) fixedWaiters_ += delta;
 }
 
-void RoutineScheduler::Run(Entry& e, bool topResumed) {
-    Track(e, -1);
-    e.kind = WaitKind::None;
-    e.running = true;
-    while (!e.stack.empty() && !e.stopRequested) {
-        Routine::Handle top = e.stack.back();
+void RoutineScheduler::Run(std::size_t index, bool topResumed) {
+    Track(entries_[index], -1);
+    entries_[index].kind = WaitKind::None;
+    entries_[index].running = true;
+    for (;;) {
+        if (entries_[index].stack.empty() || entries_[index].stopRequested) break;
+        Routine::Handle top = entries_[index].stack.back();
         if (!topResumed) top.resume();
         topResumed = false;
+        // Looked up again: the routine may have started others, which moves the entries.
+        Entry& e = entries_[index];
         auto& promise = top.promise();
         if (promise.exception) {
             try {
@@ -64,16 +69,19 @@ void RoutineScheduler::Run(Entry& e, bool topResumed) {
         if (top.done()) {
             top.destroy();
             e.stack.pop_back();
+            SyncTop(e);
             continue;  // the caller goes on at once
         }
         if (promise.wait.kind == WaitKind::Child) {
             Routine::Handle child = std::exchange(promise.wait.child, {});
             promise.wait.kind = WaitKind::None;
             if (child) e.stack.push_back(child);
+            SyncTop(e);
             continue;
         }
         break;  // waiting
     }
+    Entry& e = entries_[index];
     e.running = false;
     if (e.stack.empty() || e.stopRequested) {
         Finish(e);
@@ -119,14 +127,17 @@ void RoutineScheduler::Tick(RoutinePhase phase) {
     const std::size_t n = entries_.size();
     const long long frame = detail::FrameNow();
     for (std::size_t i = 0; i < n; ++i) {
-        Entry& e = entries_[i];
-        if (e.kind == WaitKind::NextFrame) {
+        if (entries_[i].kind == WaitKind::NextFrame) {
             // The common case, resumed here; anything but a plain new wait goes to Run.
-            if (phase != RoutinePhase::Update || frame <= e.frame || e.running || e.stopRequested)
+            Entry& before = entries_[i];
+            if (phase != RoutinePhase::Update || frame <= before.frame || before.running ||
+                before.stopRequested)
                 continue;
-            const Routine::Handle top = e.stack.back();
-            e.running = true;
+            const Routine::Handle top = before.top;
+            before.running = true;
             top.resume();
+            // Looked up again: the routine may have started others, which moves the entries.
+            Entry& e = entries_[i];
             e.running = false;
             const auto& promise = top.promise();
             const WaitKind next = promise.wait.kind;
@@ -138,15 +149,15 @@ void RoutineScheduler::Tick(RoutinePhase phase) {
                 e.frame = promise.wait.frame;
                 continue;
             }
-            Run(e, true);
+            Run(i, true);
             continue;
         }
         bool ready = false;
         if (!GuardedCall(
-                "", [&] { return e.owner->TypeName() + " routine condition"; },
-                [&] { ready = Ready(e, phase, frame); }))
-            RequestStop(e);
-        if (ready) Run(e);
+                "", [&] { return entries_[i].owner->TypeName() + " routine condition"; },
+                [&] { ready = Ready(entries_[i], phase, frame); }))
+            RequestStop(entries_[i]);
+        if (ready) Run(i);
     }
     --depth_;
     Compact();
@@ -165,35 +176,47 @@ void RoutineScheduler::Finish(Entry& e) {
     e.finished = true;
     dirty_ = true;
     e.cold->status->done = true;
+    // Taken out first: destroying a frame may start routines, which moves the entries.
+    std::vector<Routine::Handle> stack = std::move(e.stack);
+    e.stack.clear();
+    SyncTop(e);
     // Innermost first: each frame may still refer to its caller's locals.
-    while (!e.stack.empty()) {
-        e.stack.back().destroy();
-        e.stack.pop_back();
+    while (!stack.empty()) {
+        stack.back().destroy();
+        stack.pop_back();
     }
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
     if (!handle) return;
-    for (auto& e : entries_)
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
         if (e.cold->status->id == handle.id()) RequestStop(e);
+    }
     Compact();
 }
 
 void RoutineScheduler::Stop(const Behaviour& owner, std::string_view name) {
-    for (auto& e : entries_)
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
         if (e.owner == &owner && e.cold->name == name) RequestStop(e);
+    }
     Compact();
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
-    for (auto& e : entries_)
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
         if (e.owner == &owner) RequestStop(e);
+    }
     Compact();
 }
 
 void RoutineScheduler::StopEverything() {
-    for (auto& e : entries_)
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
         RequestStop(e);
+    }
     Compact();
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,27 +36,30 @@ class RoutineScheduler {
         std::string name;
     };
     struct Entry {
-        Behaviour* owner = nullptr;
-        std::unique_ptr<Cold> cold;
-        std::vector<Routine::Handle> stack;
-
+        // What the per-frame pass reads first, together: the innermost routine and a copy of
+        // its wait, so a routine waiting a frame is resumed without touching `stack`.
+        Routine::Handle top;
+        long long frame = 0;
+        WaitKind kind = WaitKind::None;
         bool running = false;
         bool stopRequested = false;
         bool finished = false;
-        // A copy of the innermost routine's wait, so the per-frame check stays in the entry.
-        WaitKind kind = WaitKind::None;
         double until = 0;
-        long long frame = 0;
+        Behaviour* owner = nullptr;
+        std::unique_ptr<Cold> cold;
+        std::vector<Routine::Handle> stack;  // outermost first; `top` is its last
     };
+    static void SyncTop(Entry& e) { e.top = e.stack.empty() ? Routine::Handle{} : e.stack.back(); }
     // `topResumed`: the innermost routine has just been resumed by the caller.
-    void Run(Entry& e, bool topResumed = false);
+    void Run(std::size_t index, bool topResumed = false);
     bool Ready(const Entry& e, RoutinePhase phase, long long frame) const;
     void RequestStop(Entry& e);
     void Finish(Entry& e);
     void Compact();
 
-    // A deque keeps entries in place while new ones are added during a pass.
-    std::deque<Entry> entries_;
+    // Contiguous for the per-frame pass. Entries added during a pass may move the others, so
+    // a pass holds indexes across anything that runs routine code (removal waits for depth 0).
+    std::vector<Entry> entries_;
     void Track(Entry& e, int delta);
 
     std::uint64_t nextId_ = 0;

@@ -159,3 +159,40 @@ TEST_F(RoutineTest, DestroyingTheOwnerStopsItsRoutines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Starts many routines from inside a pass, so the scheduler's list grows under the routine
+// that is running; each child counts its frames and the spawner goes on after its waits.
+class Spawner : public Behaviour {
+  public:
+    int childFrames = 0;
+    int spawnerFrames = 0;
+    Routine Child() {
+        for (int i = 0; i < 2; ++i) {
+            ++childFrames;
+            co_await NextFrame();
+        }
+    }
+    Routine Spawn() {
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < 100; ++i)
+                StartRoutine(Child());
+            ++spawnerFrames;
+            co_await NextFrame();
+            co_await WaitForSeconds(0);  // through the general path too
+        }
+    }
+};
+
+TEST(RoutineGrowthTest, RoutinesStartedDuringAPassRunAndTheRunningOneGoesOn) {
+    TestWorld tw;
+    Spawner& s = GameObject::Create("S").AddComponent<Spawner>();
+    s.StartRoutine(s.Spawn());
+    tw.Step(12);
+    EXPECT_EQ(s.spawnerFrames, 3);
+    EXPECT_EQ(s.childFrames, 3 * 100 * 2);
+    EXPECT_EQ(tw.world().routines().RunningCount(), 0u);
+}
+
+}  // namespace
