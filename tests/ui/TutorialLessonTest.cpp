@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/RandomHelper.h"
+#include "app/Utils.h"
 #include "data/ConfigTutorial.h"
+#include "engine/core/RandomGenerator.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -36,6 +39,11 @@ using engine::Vector3;
 class TutorialLessonTest : public uitest::MenuFixture {
   protected:
     void SetUp() override {
+        // Which bottles fly, and whether a dog lands before the first cut, are random draws: a
+        // lesson's path must not depend on the run.
+        engine::RandomGenerator::SeedProcess(2026);
+        Utils::rand().Seed(2026);
+        RandomHelper::rand().Seed(2027);
         // A store on disk, so a restart of the game reads what the lesson saved.
         prefsPath = (tw.dataDir() / "lesson-prefs.sqlite").string();
         engine::PlayerPrefs::Open(prefsPath);
