@@ -16,7 +16,7 @@
 #include "world/effects/CameraEffect.h"
 #include "play/machines/LaunchPhysics.h"
 #include "assets/scenes/BossBar.h"
-#include "assets/scenes/MachinePieces.h"
+#include "assets/scenes/MachineSceneObjects.h"
 #include "play/BackgroundContainer.h"
 #include "play/machines/MachineContainer.h"
 

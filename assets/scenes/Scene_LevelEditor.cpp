@@ -3,7 +3,7 @@
 
 #include "app/ZQSceneManager.h"
 #include "assets/builders/Builders.h"
-#include "assets/scenes/MachinePieces.h"
+#include "assets/scenes/MachineSceneObjects.h"
 #include "assets/scenes/Scenes.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/physics/Collider2D.h"

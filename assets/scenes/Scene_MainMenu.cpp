@@ -1,7 +1,7 @@
 #include "app/ZQScenes.h"
 #include "assets/builders/Builders.h"
 #include "assets/hud/TutorialLayer.h"
-#include "assets/scenes/MachinePieces.h"
+#include "assets/scenes/MachineSceneObjects.h"
 #include "assets/templates/MenuTemplates.h"
 #include "assets/templates/UiPartTemplates.h"
 #include "assets/scenes/Scenes.h"

@@ -167,17 +167,17 @@ const std::vector<CatSpec>& CatSpecs() {
     return specs;
 }
 
-void BuildCat(GameObject& root, const CatSpec& spec) {
-    const bool big = spec.walk == Walk::BigCat;
+void BuildCat(GameObject& root, const CatSpec& recipe) {
+    const bool big = recipe.walk == Walk::BigCat;
     const Vector2 size = big ? Vector2{1.3f, 0.95f} : Vector2{0.9f, 0.65f};
     AddBody(root, size);
-    AddCatMotion(root, spec.walk);
-    CatHandler& cat = spec.handler(root);
+    AddCatMotion(root, recipe.walk);
+    CatHandler& cat = recipe.handler(root);
     cat.sounds = {SoundName::CatRandom1, SoundName::CatRandom3, SoundName::CatRandom4,
                   SoundName::CatRandom5};
-    if (auto* small = dynamic_cast<SmallCatHandler*>(&cat)) small->virtualCat = spec.virtualCat;
-    if (auto* bigCat = dynamic_cast<BigCatHandler*>(&cat)) bigCat->hitDogScore = spec.hitDogScore;
-    Picture picture = AddPicture(root, std::string(spec.name), size, spec.color, true);
+    if (auto* small = dynamic_cast<SmallCatHandler*>(&cat)) small->virtualCat = recipe.virtualCat;
+    if (auto* bigCat = dynamic_cast<BigCatHandler*>(&cat)) bigCat->hitDogScore = recipe.hitDogScore;
+    Picture picture = AddPicture(root, std::string(recipe.name), size, recipe.color, true);
     if (auto* kite = dynamic_cast<MeoDieuHandler*>(&cat)) {
         kite->meo = picture.body;
         // Any dog that touches the kite's tail catches it.
@@ -190,7 +190,7 @@ void BuildCat(GameObject& root, const CatSpec& spec) {
     }
     if (auto* stepper = dynamic_cast<Meo_TruiLongHandler*>(&cat))
         stepper->meo = &picture.body->transform();
-    AddAnimator(root, spec.controller);
+    AddAnimator(root, recipe.controller);
 }
 
 // ---- the dog and the bone
@@ -252,9 +252,10 @@ void EnsureAnimalCollisions() {
 
 void RegisterAnimalTemplates() {
     EnsureAnimalCollisions();
-    for (const CatSpec& spec : CatSpecs())
-        engine::Resources::RegisterTemplate("Game/InBottleObject/" + std::string(spec.name),
-                                            [&spec](GameObject& root) { BuildCat(root, spec); });
+    for (const CatSpec& recipe : CatSpecs())
+        engine::Resources::RegisterTemplate(
+            "Game/InBottleObject/" + std::string(recipe.name),
+            [&recipe](GameObject& root) { BuildCat(root, recipe); });
     engine::Resources::RegisterTemplate("Game/InBottleObject/BigDog", BuildDog);
     engine::Resources::RegisterTemplate("Game/InBottleObject/Bone", BuildBone);
 }

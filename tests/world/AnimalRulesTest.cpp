@@ -1,7 +1,7 @@
 // The smaller rules of animals and cat kinds, each on a live object.
 #include <memory>
 
-#include "assets/scenes/MachinePieces.h"
+#include "assets/scenes/MachineSceneObjects.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "play/effects/EffectKinds.h"

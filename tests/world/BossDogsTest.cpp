@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "assets/scenes/MachinePieces.h"
+#include "assets/scenes/MachineSceneObjects.h"
 #include "data/ConfigBoss.h"
 #include "play/effects/EffectKinds.h"
 #include "play/effects/ThrowEffect.h"

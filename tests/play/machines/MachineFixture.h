@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/Utils.h"
-#include "assets/scenes/MachinePieces.h"
+#include "assets/scenes/MachineSceneObjects.h"
 #include "cmd/GameRegistration.h"
 #include "data/ObjectPoolManager.h"
 #include "data/ZQConfigManager.h"

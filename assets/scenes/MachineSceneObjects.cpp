@@ -1,4 +1,4 @@
-#include "assets/scenes/MachinePieces.h"
+#include "assets/scenes/MachineSceneObjects.h"
 
 #include "assets/builders/Builders.h"
 #include "assets/templates/MachineTemplates.h"
