@@ -235,6 +235,14 @@ void BaseTutorialLevel::FinishAfter(float wait) {
     StartRoutine(FinishTutorial(wait));
 }
 
+void BaseTutorialLevel::EndLesson() {
+    ClosePanel();
+    CloseArrow();
+    FinishAfter(0.3f);
+    PartsAfter(false, 0.3f);
+    TapTextOff();
+}
+
 void BaseTutorialLevel::FreeFirstBottle() {
     GamePlayManager* gpm = Play();
     if (!gpm || gpm->curBottle.empty()) return;

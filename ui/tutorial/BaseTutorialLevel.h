@@ -71,6 +71,8 @@ class BaseTutorialLevel : public engine::Behaviour {
     void EmptyTutorialList();
     void ReArm();
     void FinishAfter(float wait);
+    // The last step of a lesson: panel, arrow and tap text go, and the lesson ends 0.3 s later.
+    void EndLesson();
     // The first tutorial bottle moves again.
     void FreeFirstBottle();
 };

@@ -72,11 +72,7 @@ void TutorialLevel08::OnNextQueue() {
             break;
         }
         case 2:
-            ClosePanel();
-            CloseArrow();
-            FinishAfter(0.3f);
-            PartsAfter(false, 0.3f);
-            TapTextOff();
+            EndLesson();
             break;
         default:
             break;

@@ -44,11 +44,7 @@ void TutorialLevel01::OnNextQueue() {
             TapTextOnLater();
             break;
         case 3:
-            ClosePanel();
-            CloseArrow();
-            FinishAfter(0.3f);
-            PartsAfter(false, 0.3f);
-            TapTextOff();
+            EndLesson();
             break;
         default:
             break;
@@ -68,11 +64,7 @@ void TutorialLevel02::OnNextQueue() {
             ArrowTo(combo.get(), {1.25f, -0.5f, 0}, 0.3f);
             break;
         case 2:
-            ClosePanel();
-            CloseArrow();
-            FinishAfter(0.3f);
-            PartsAfter(false, 0.3f);
-            TapTextOff();
+            EndLesson();
             break;
         default:
             break;
@@ -183,11 +175,7 @@ void TutorialLevel04::OnNextQueue() {
             break;
         case 2:
             FreeFirstBottle();
-            ClosePanel();
-            CloseArrow();
-            FinishAfter(0.3f);
-            PartsAfter(false, 0.3f);
-            TapTextOff();
+            EndLesson();
             StartRoutine(DangerText(danger, false));
             break;
         default:
@@ -203,11 +191,7 @@ void TutorialLevel11::OnNextQueue() {
             break;
         case 2:
             FreeFirstBottle();
-            ClosePanel();
-            CloseArrow();
-            FinishAfter(0.3f);
-            PartsAfter(false, 0.3f);
-            TapTextOff();
+            EndLesson();
             break;
         default:
             break;
