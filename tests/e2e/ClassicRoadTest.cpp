@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/ScriptedFinger.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "play/GamePlayManager.h"
 #include "play/GameResultManager.h"
@@ -21,6 +22,7 @@
 #include "ui/MainSceneUI.h"
 #include "ui/dialogs/UIEndWinDlg.h"
 #include "ui/dialogs/UIEnterGameDlg.h"
+#include "ui/dialogs/UIPauseGame.h"
 #include "ui/hud/UIComboEffect.h"
 #include "ui/menus/SceneLoginUI.h"
 #include "ui/tutorial/Tutorial.h"
@@ -118,6 +120,19 @@ class ClassicRoad : public ::testing::Test {
         ASSERT_TRUE(tw.StepUntil([] { return GamePlayManager::instance->IsRunning(); }));
     }
 
+    // The HUD's pause button holds the level and its clock; Resume lets it go on.
+    void PauseAndResume() {
+        Press("Pause");
+        ASSERT_TRUE(tw.StepUntilShown<UIPauseGame>());
+        EXPECT_FALSE(GamePlayManager::instance->IsRunning());
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+        const int lives = GamePlayManager::instance->resultManager->live;
+        Press("Resume");
+        ASSERT_TRUE(tw.StepUntil([] { return GamePlayManager::instance->IsRunning(); }));
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_EQ(GamePlayManager::instance->resultManager->live, lives);
+    }
+
     UIEndWinDlg* WaitForResult(int maxFrames) { return tw.StepUntilShown<UIEndWinDlg>(maxFrames); }
 
     // Continue pays the total out through the coin flow, which returns to the main menu.
@@ -139,6 +154,7 @@ TEST_F(ClassicRoad, ANewPlayerSlicesToTheEndOfClassicAndIsPaidOnce) {
     EXPECT_EQ(start.level, 1);
     StartClassic();
     TakeTheLesson();
+    PauseAndResume();
 
     // Slice for a while: the score rises and a combo shows.
     bool comboSeen = false;
