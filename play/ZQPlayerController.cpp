@@ -105,7 +105,8 @@ BottleHanlder* ZQPlayerController::BottleOf(engine::GameObject& go) {
 
 void ZQPlayerController::FindBottles(engine::Vector2 point, BottleMap& bottles) {
     bottles.clear();
-    const auto colliders = engine::Physics2D::OverlapCircleAll(point, kSliceRadius, BottleMask());
+    engine::Physics2D::OverlapCircleAll(point, kSliceRadius, colliders_, BottleMask());
+    const auto& colliders = colliders_;
     if (colliders.empty()) return;
     const engine::Vector3 last = colliders.back()->transform().position();
     lastBottleHit = {last.x, last.y};

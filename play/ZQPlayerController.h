@@ -16,6 +16,9 @@
 #include "engine/time/Routine.h"
 
 class BottleHanlder;
+namespace engine {
+class Collider2D;
+}
 
 class ZQPlayerController : public ManualSingletonMono<ZQPlayerController> {
   public:
@@ -84,7 +87,8 @@ class ZQPlayerController : public ManualSingletonMono<ZQPlayerController> {
         engine::Ref<BottleHanlder> bottle;
     };
     std::unordered_map<const engine::GameObject*, KnownObject> known_;
-    BottleMap found_;  // reused by every move event
+    BottleMap found_;                             // reused by every move event
+    std::vector<engine::Collider2D*> colliders_;  // the same
     engine::RoutineHandle comboRoutine;
     engine::RoutineHandle lockRoutine;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -53,6 +54,8 @@ World::~World() {
     graveyardObjects_.clear();
     graveyardComponents_.clear();
     for (auto it = serviceCreation_.rbegin(); it != serviceCreation_.rend(); ++it) {
+        std::replace(servicesByIndex_.begin(), servicesByIndex_.end(), *it,
+                     static_cast<WorldService*>(nullptr));
         for (auto& [type, svc] : services_) {
             if (svc.get() == *it) {
                 svc.reset();
@@ -61,6 +64,7 @@ World::~World() {
         }
     }
     services_.clear();
+    servicesByIndex_.clear();
     if (currentWorld == this) currentWorld = previous_;
 }
 
@@ -71,6 +75,16 @@ World& World::Current() {
 
 bool World::HasCurrent() {
     return currentWorld != nullptr;
+}
+
+std::size_t detail::NextServiceIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+void World::RememberService(std::size_t index, WorldService& service) const {
+    if (index >= servicesByIndex_.size()) servicesByIndex_.resize(index + 1, nullptr);
+    servicesByIndex_[index] = &service;
 }
 
 void World::InsertService(ServiceOrder order, WorldService& service) {

@@ -147,6 +147,7 @@ class World {
     template <typename F>
     void ForEachService(const char* hook, F&& f);
     void InsertService(ServiceOrder order, WorldService& service);
+    void RememberService(std::size_t index, WorldService& service) const;
     void FlushGraveyard();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -161,6 +162,8 @@ class World {
     RoutineScheduler routines_;
     std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
     std::map<std::type_index, std::unique_ptr<WorldService>> services_;
+    // The same services by their type's small index: the lookup queries make many times a frame.
+    mutable std::vector<WorldService*> servicesByIndex_;
     struct ServiceSlot {
         ServiceOrder order;
         WorldService* service;
@@ -211,23 +214,36 @@ constexpr ServiceOrder ServiceOrderOf() {
     else
         return ServiceOrder::Other;
 }
+
+std::size_t NextServiceIndex();
+// A small number per service type, handed out on first use.
+template <typename T>
+std::size_t ServiceIndex() {
+    static const std::size_t index = NextServiceIndex();
+    return index;
+}
 }  // namespace detail
 
 template <typename T>
 T& World::Service() {
-    auto it = services_.find(typeid(T));
-    if (it != services_.end()) return static_cast<T&>(*it->second);
+    if (T* found = FindService<T>()) return *found;
     auto svc = std::make_unique<T>(*this);
     T& ref = *svc;
-    services_.emplace(typeid(T), std::move(svc));
+    if (services_.emplace(typeid(T), std::move(svc)).second)
+        RememberService(detail::ServiceIndex<T>(), ref);
     InsertService(detail::ServiceOrderOf<T>(), ref);
     return ref;
 }
 
 template <typename T>
 T* World::FindService() const {
+    const std::size_t index = detail::ServiceIndex<T>();
+    if (index < servicesByIndex_.size() && servicesByIndex_[index])
+        return static_cast<T*>(servicesByIndex_[index]);
     auto it = services_.find(typeid(T));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    if (it == services_.end() || !it->second) return nullptr;
+    RememberService(index, *it->second);
+    return static_cast<T*>(it->second.get());
 }
 
 // Free functions in the style the game is written in; they act on World::Current().

@@ -76,6 +76,11 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius
     return PhysicsWorld::Current().OverlapCircleAll(point, radius, layerMask);
 }
 
+void Physics2D::OverlapCircleAll(Vector2 point, float radius, std::vector<Collider2D*>& results,
+                                 int layerMask) {
+    PhysicsWorld::Current().OverlapCircleAll(point, radius, layerMask, results);
+}
+
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask) {
     const auto all = OverlapCircleAll(point, radius, layerMask);
     return all.empty() ? nullptr : all.front();

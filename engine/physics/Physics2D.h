@@ -31,6 +31,9 @@ class Physics2D {
     // Colliders overlapping the circle, triggers included, each collider once.
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius,
                                                      int layerMask = AllLayers);
+    // The same into the caller's list (cleared first): no allocation once it has grown.
+    static void OverlapCircleAll(Vector2 point, float radius, std::vector<Collider2D*>& results,
+                                 int layerMask = AllLayers);
     static Collider2D* OverlapCircle(Vector2 point, float radius, int layerMask = AllLayers);
     // Hits along the ray, nearest first.
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction,

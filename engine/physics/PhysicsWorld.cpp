@@ -632,31 +632,47 @@ void PhysicsWorld::Send(ContactKind kind, bool trigger, Collider2D& self, Collid
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 point, float radius,
                                                         int layerMask) {
-    SyncTransforms();
     std::vector<Collider2D*> out;
-    b2CircleShape circle;
-    circle.m_p = ToB2(point);
-    circle.m_radius = std::max(0.0f, radius);
-    b2AABB box;
-    box.lowerBound = circle.m_p - b2Vec2(circle.m_radius, circle.m_radius);
-    box.upperBound = circle.m_p + b2Vec2(circle.m_radius, circle.m_radius);
-    FixtureQuery query;
-    b2_->QueryAABB(&query, box);
-    b2Transform identity;
-    identity.SetIdentity();
-    for (b2Fixture* f : query.found) {
-        Collider2D* c = FromFixture(*f);
-        if (!c || !InMask(layerMask, c->layer_)) continue;
-        if (std::find(out.begin(), out.end(), c) != out.end()) continue;
-        const b2Shape* s = f->GetShape();
-        for (int i = 0; i < s->GetChildCount(); ++i) {
-            if (b2TestOverlap(&circle, 0, s, i, identity, f->GetBody()->GetTransform())) {
-                out.push_back(c);
-                break;
-            }
-        }
-    }
+    OverlapCircleAll(point, radius, layerMask, out);
     return out;
+}
+
+void PhysicsWorld::OverlapCircleAll(Vector2 point, float radius, int layerMask,
+                                    std::vector<Collider2D*>& results) {
+    results.clear();
+    SyncTransforms();
+    // Each fixture is tested as Box2D reports it, in its order.
+    struct Overlap final : b2QueryCallback {
+        const PhysicsWorld* self;
+        int mask;
+        b2CircleShape circle;
+        b2Transform identity;
+        std::vector<Collider2D*>* out;
+        bool ReportFixture(b2Fixture* f) override {
+            Collider2D* c = self->FromFixture(*f);
+            if (!c || !InMask(mask, c->layer_)) return true;
+            if (std::find(out->begin(), out->end(), c) != out->end()) return true;
+            const b2Shape* s = f->GetShape();
+            for (int i = 0; i < s->GetChildCount(); ++i) {
+                if (b2TestOverlap(&circle, 0, s, i, identity, f->GetBody()->GetTransform())) {
+                    out->push_back(c);
+                    break;
+                }
+            }
+            return true;
+        }
+    } query;
+    query.self = this;
+    query.mask = layerMask;
+    query.circle.m_p = ToB2(point);
+    query.circle.m_radius = std::max(0.0f, radius);
+    query.identity.SetIdentity();
+    query.out = &results;
+    const b2Vec2 reach(query.circle.m_radius, query.circle.m_radius);
+    b2AABB box;
+    box.lowerBound = query.circle.m_p - reach;
+    box.upperBound = query.circle.m_p + reach;
+    b2_->QueryAABB(&query, box);
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction,

@@ -45,6 +45,9 @@ class PhysicsWorld final : public WorldService {
     void RefilterAll();
 
     std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, int layerMask);
+    // The same into the caller's list (cleared first), so a query a frame allocates nothing.
+    void OverlapCircleAll(Vector2 point, float radius, int layerMask,
+                          std::vector<Collider2D*>& results);
     std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                          int layerMask);
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask);

@@ -85,6 +85,42 @@ TEST(CallbackGuardTest, AThrowingServiceHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(tw.log().Count(LogLevel::Error, "FaultyService.OnFrameEnd: frame end failed"), 2);
 }
 
+class Probe : public WorldService {
+  public:
+    explicit Probe(World&) {}
+};
+
+// Made first, so destroyed last: it looks for a service already gone.
+class Watcher : public WorldService {
+  public:
+    explicit Watcher(World& w) : world_(w) {}
+    ~Watcher() override { probeAtEnd = world_.FindService<Probe>() != nullptr; }
+    static inline bool probeAtEnd = true;
+
+  private:
+    World& world_;
+};
+
+TEST(CallbackGuardTest, EachWorldFindsOnlyItsOwnServicesAndNoneOnceTheyAreGone) {
+    Watcher::probeAtEnd = true;
+    {
+        TestWorld tw;
+        tw.world().Service<Watcher>();
+        Probe& first = tw.world().Service<Probe>();
+        EXPECT_EQ(tw.world().FindService<Probe>(), &first);
+        for (int i = 0; i < 2; ++i) {
+            World other;
+            EXPECT_EQ(other.FindService<Probe>(), nullptr);
+            Probe& second = other.Service<Probe>();
+            EXPECT_NE(&second, &first);
+            EXPECT_EQ(other.FindService<Probe>(), &second);
+            EXPECT_EQ(&other.Service<Probe>(), &second);
+            EXPECT_EQ(tw.world().FindService<Probe>(), &first);
+        }
+    }
+    EXPECT_FALSE(Watcher::probeAtEnd);
+}
+
 class SceneLoadGuardTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -155,6 +155,12 @@ TEST_F(PhysicsTest, OverlapCircleAllFindsATriggerByLayerAndNotABodyOnAnotherLaye
     EXPECT_EQ(&found[1]->gameObject(), &bottle);
     EXPECT_EQ(Physics2D::OverlapCircleAll({0.2f, 0}, 0.25f).size(), 3u);
     EXPECT_TRUE(Physics2D::OverlapCircleAll({3, 0}, 0.25f).empty());
+    // A caller-kept list gets the same answer in the same order, its old contents replaced.
+    std::vector<Collider2D*> kept{nullptr};
+    Physics2D::OverlapCircleAll({0.2f, 0}, 0.25f, kept);
+    EXPECT_EQ(kept, Physics2D::OverlapCircleAll({0.2f, 0}, 0.25f));
+    Physics2D::OverlapCircleAll({3, 0}, 0.25f, kept);
+    EXPECT_TRUE(kept.empty());
     EXPECT_EQ(LayerMask::GetMask({"Bottle_0", "NoSuchLayer"}), 1 << 12);
     EXPECT_TRUE(tw.log().Contains(LogLevel::Warning, "NoSuchLayer"));
 }
