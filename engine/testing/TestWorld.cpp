@@ -44,6 +44,21 @@ TestWorld::~TestWorld() {
     Time::Reset();
 }
 
+void TestWorld::KeepPreferencesOnDisk() {
+    prefsFile_ = dataDir_ / "prefs.sqlite";
+    PlayerPrefs::Open(prefsFile_.string());
+}
+
+void TestWorld::RestartWorld() {
+    world_.reset();
+    PlayerPrefs::Close();
+    if (prefsFile_.empty())
+        PlayerPrefs::OpenInMemory();
+    else
+        PlayerPrefs::Open(prefsFile_.string());
+    world_ = std::make_unique<World>();
+}
+
 void TestWorld::Step(int n, double dt) {
     for (int i = 0; i < n; ++i) {
         clock_->Advance(dt);

@@ -24,6 +24,12 @@ class TestWorld {
     LogCapture& log() { return *log_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
+    // Keeps the preferences in a file of the data folder from now on, so a restart finds them.
+    void KeepPreferencesOnDisk();
+    // Ends the world as quitting does (preferences saved and closed) and starts a new one on
+    // the same data folder and clock: what was saved is all that is left.
+    void RestartWorld();
+
     // Moves the clock by dt and runs a frame, n times.
     void Step(int n = 1, double dt = 1.0 / 60.0);
     // Steps until the condition holds (checked before each frame); false after maxFrames.
@@ -45,6 +51,7 @@ class TestWorld {
     std::shared_ptr<ManualClock> clock_;
     std::unique_ptr<LogCapture> log_;
     std::filesystem::path dataDir_;
+    std::filesystem::path prefsFile_;  // empty: preferences in memory
     std::unique_ptr<World> world_;
 };
 
