@@ -10,6 +10,7 @@
 
 #include "app/RandomHelper.h"
 #include "app/Utils.h"
+#include "cmd/CaptureSchedule.h"
 #include "cmd/GameRegistration.h"
 #include "cmd/LevelStart.h"
 #include "engine/audio/AudioService.h"
@@ -37,6 +38,7 @@ struct Flags {
     std::string seed;   // checked by Whole
     std::string level;  // checked by Whole
     std::string touchesFile;
+    std::vector<std::string> captures;  // checked by CaptureSchedule
 };
 
 // What the checked flags ask for.
@@ -45,6 +47,7 @@ struct Plan {
     std::optional<std::uint64_t> seed;
     std::optional<int> level;
     std::optional<engine::TouchScript> touches;
+    CaptureSchedule captures;
 };
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -106,8 +109,10 @@ int Run(const Flags& flags, Plan& plan) {
         if (plan.seed) engine::ServiceWorker::RunPending();
         if (plan.touches) plan.touches->Feed(engine::Time::clock().Seconds(), world);
         if (levelStart) levelStart->Frame();
+        plan.captures.Frame(engine::Time::clock().Seconds());
     };
     int rc = engine::Application::Run(world, options, window.get());
+    plan.captures.Finish(engine::Time::clock().Seconds());
     if (levelStart && levelStart->failed()) rc = kBadArguments;
     window.reset();
     engine::PlayerPrefs::Close();
@@ -146,6 +151,10 @@ int main(int argc, char** argv) {
                    "(seconds since start-up, pixels from the bottom left of the 540x960 screen; "
                    "# starts a comment)")
         ->type_name("FILE");
+    app.add_option("--capture", flags.captures,
+                   "save the window's picture at SECONDS since start-up as "
+                   "capture-<SECONDS>.png in the data folder; may be given more than once")
+        ->type_name("SECONDS");
     CLI11_PARSE(app, argc, argv);
 
     Plan plan;
@@ -185,6 +194,17 @@ int main(int argc, char** argv) {
             return kBadArguments;
         }
         plan.touches = std::move(parsed.script);
+    }
+    for (const std::string& seconds : flags.captures) {
+        if (!plan.captures.Add(seconds)) {
+            std::cerr << "--capture: \"" << seconds
+                      << "\" is not a time in seconds (0 or more, like 12 or 12.5)\n";
+            return kBadArguments;
+        }
+    }
+    if (flags.headless && !plan.captures.empty()) {
+        std::cerr << "--capture: a headless run draws nothing to capture; leave out --headless\n";
+        return kBadArguments;
     }
     if (plan.seed) SeedEverything(*plan.seed);
     if (!flags.logFile.empty() && !engine::Log::SetFile(flags.logFile)) {

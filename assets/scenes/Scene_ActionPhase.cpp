@@ -42,7 +42,16 @@ engine::TrailRenderer& AddTrail() {
     trail.endWidth = 0.05f;
     trail.startColor = engine::Color(1, 1, 1, 0.9f);
     trail.endColor = engine::Color(0.6f, 0.8f, 1, 0);
-    AddChild(go, "Sparkles").AddComponent<engine::ParticleSystem>();
+    // Fine, quick sparks: the system's defaults are palm-sized balls that drift for seconds.
+    auto& sparkles = AddChild(go, "Sparkles").AddComponent<engine::ParticleSystem>();
+    auto& spark = sparkles.main();
+    spark.playOnAwake = false;
+    spark.startLifetime = 0.3f;
+    spark.startSpeed = 1.5f;
+    spark.startSize = 0.12f;
+    spark.startColor = engine::Color(0.85f, 0.95f, 1, 0.9f);
+    spark.maxParticles = 40;
+    sparkles.emission().rateOverTime = 40;
     go.SetActive(false);
     return trail;
 }

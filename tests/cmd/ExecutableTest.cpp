@@ -172,6 +172,10 @@ TEST(Executable, FlagsThatCannotBeMetAreRefusedWithTheValidChoices) {
         {{"--level", "0"}, "\"0\" is not a level number"},
         {{"--level", "two"}, "\"two\" is not a level number"},
         {{"--touches", "/nonexistent/touches.txt"}, "cannot read /nonexistent/touches.txt"},
+        {{"--capture", "1e3"}, "\"1e3\" is not a time in seconds"},
+        {{"--capture", "-2"}, "\"-2\" is not a time in seconds"},
+        {{"--capture", "../12"}, "\"../12\" is not a time in seconds"},
+        {{"--capture", "12"}, "a headless run draws nothing to capture"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);

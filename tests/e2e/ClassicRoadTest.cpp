@@ -3,13 +3,17 @@
 // the result dialog and the coin flow back to the main menu; then a restart of the world.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "app/RandomHelper.h"
+#include "app/Utils.h"
 #include "assets/TestSettings.h"
 #include "cmd/GameRegistration.h"
 #include "data/UserData.h"
 #include "data/ZQConfigManager.h"
 #include "e2e/SliceBot.h"
+#include "engine/core/RandomGenerator.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/ScriptedFinger.h"
@@ -31,6 +35,7 @@ namespace {
 
 constexpr int kClassicLevel = 8;
 constexpr int kSecond = 60;  // frames
+constexpr std::uint64_t kSeed = 20261226;
 
 // The active object of that name under an enabled component of type T, when one is shown.
 template <typename T>
@@ -46,6 +51,16 @@ bool ComboShown(engine::World& world) {
             if (text && text->activeSelf()) return true;
     return false;
 }
+
+// One road every run, as the executable's --seed gives; made before the world, whose
+// generators take their seeds from it.
+struct Seeded {
+    Seeded() {
+        engine::RandomGenerator::SeedProcess(kSeed);
+        Utils::rand().Seed(kSeed);
+        RandomHelper::rand().Seed(kSeed + 1);
+    }
+};
 
 // What the player record holds, to compare across a restart.
 struct Record {
@@ -143,6 +158,7 @@ class ClassicRoad : public ::testing::Test {
         tw.StepSeconds(3);
     }
 
+    Seeded seeded;
     engine::TestWorld tw;
     engine::ScriptedFinger finger{tw};
     SliceBot bot{tw, finger};

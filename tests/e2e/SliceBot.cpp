@@ -59,14 +59,24 @@ int SliceBot::Play() {
         if (!s.harmful && InReach(s.screen)) targets.push_back(s);
     std::sort(targets.begin(), targets.end(),
               [](const Seen& a, const Seen& b) { return a.screen.x < b.screen.x; });
-    // Keep a target only while the stroke to it stays clear of every harmful bottle.
+    // Keep a target only while the stroke to it stays clear of every harmful bottle, each
+    // where it will be when the finger passes (one move a frame).
     std::vector<Seen> stroke;
+    engine::Vector2 from{};
     for (const Seen& t : targets) {
-        const engine::Vector2 from = stroke.empty() ? t.screen : stroke.back().screen;
+        const float frame = static_cast<float>(stroke.size() + 1);
+        const engine::Vector2 to = t.screen + t.perFrame * frame;
+        if (stroke.empty()) from = to + engine::Vector2(-30, 0);
         const bool clear = std::none_of(seen.begin(), seen.end(), [&](const Seen& h) {
-            return h.harmful && DistanceToSegment(h.screen, from, t.screen) < kBombClearance;
+            if (!h.harmful) return false;
+            const engine::Vector2 before = h.screen + h.perFrame * (frame - 1);
+            const engine::Vector2 after = h.screen + h.perFrame * frame;
+            return DistanceToSegment(before, from, to) < kBombClearance ||
+                   DistanceToSegment(after, from, to) < kBombClearance;
         });
-        if (clear) stroke.push_back(t);
+        if (!clear) continue;
+        stroke.push_back(t);
+        from = to;
     }
     // Wait for a combo's worth of bottles, unless one is about to fall out of reach.
     const bool leaving = std::any_of(stroke.begin(), stroke.end(), [](const Seen& t) {
@@ -83,7 +93,8 @@ int SliceBot::Play() {
 void SliceBot::Stroke(const std::vector<Seen>& targets) {
     // One frame for the finger down, then one move per target, each led by the target's
     // motion to the frame the finger reaches it.
-    std::vector<engine::Vector2> path{targets.front().screen + engine::Vector2(-30, 0)};
+    const Seen& first = targets.front();
+    std::vector<engine::Vector2> path{first.screen + first.perFrame + engine::Vector2(-30, 0)};
     for (std::size_t i = 0; i < targets.size(); ++i)
         path.push_back(targets[i].screen + targets[i].perFrame * static_cast<float>(i + 1));
     finger_.Swipe(path);
