@@ -7,6 +7,7 @@
 #include "assets/builders/Builders.h"
 #include "assets/templates/FieldTemplates.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -243,7 +244,9 @@ void BuildBottle(engine::GameObject& root, const BottleRecipe& recipe) {
 }  // namespace
 
 void RegisterBottleTemplates() {
-    EnsureFieldLayers();
+    // Bottles fly through each other and none reacts to another (a bomb waits only for the
+    // sticky area): their trigger pairs would cost a busy field most of its physics step.
+    engine::Physics2D::IgnoreLayerCollision(BottleLayer(), BottleLayer());
     AddFieldSprite("Bottle/Glass", kBodySize, Color(0.85f, 0.95f, 1, 0.45f), Rounded, "");
     for (const BottleRecipe& recipe : Recipes())
         engine::Resources::RegisterTemplate(

@@ -9,6 +9,8 @@
 #include "world/bottles/CrashVisuals.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -153,6 +155,30 @@ TEST_F(BottleTemplatesTest, LevelTableKindsAllHaveTemplates) {
     }
     EXPECT_GT(kinds, 0);
     ZQConfigManager::Instance().UnloadAll();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BottleTemplatesTest, BottlesPassThroughEachOtherAndStillMeetTheFieldAndTheRocketCat) {
+    const int bottles = engine::LayerMask::NameToLayer("Bottle_0");
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(bottles, bottles));
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(bottles, 0));  // floors, sticky area
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(
+        bottles, engine::LayerMask::NameToLayer("Obstacle_0")));  // the rocket cat
+    // Two bottles on one spot make no pair; a trigger area there meets each of them.
+    auto& physics = engine::PhysicsWorld::Current();
+    Launch("bottleMeoXanh", {0, 0, 0}, {0, 1, 0}, 0);
+    Launch("bottleMeoDom", {0, 0, 0}, {0, 1, 0}, 0);
+    world.Step(2, 0.02);
+    EXPECT_EQ(physics.contactPairCount(), 0u);
+    engine::GameObject& area = engine::GameObject::Create("StickyArea");
+    auto& box = area.AddComponent<engine::BoxCollider2D>();
+    box.SetSize({4, 4});
+    box.SetIsTrigger(true);
+    world.Step(2, 0.02);
+    EXPECT_EQ(physics.contactPairCount(), 2u);
 }
 
 }  // namespace
