@@ -222,6 +222,16 @@ void BM_BusyLevelBareBox2D(benchmark::State& state) {
 
 void BM_BusyLevelFrame(benchmark::State& state) {
     BusyLevel level;
+    // The first two laps of the hold meet the contact pairs the held field makes: the physics
+    // contact table grows to its size there, once a level. Counted apart from quiet frames.
+    constexpr int kWarmFrames = 2 * kHoldFrames;
+    const std::uint64_t warmBefore = benchalloc::Allocations();
+    for (int i = 1; i <= kWarmFrames; ++i) {
+        level.Frame();
+        if (i % kHoldFrames == 0) level.Hold();
+    }
+    state.counters["allocs_warm_up_frame"] =
+        static_cast<double>(benchalloc::Allocations() - warmBefore) / kWarmFrames;
     std::uint64_t allocs = 0;
     int frames = 0;
     Clock::duration spent{};

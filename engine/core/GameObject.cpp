@@ -1,5 +1,10 @@
 #include "engine/core/GameObject.h"
 
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -85,14 +90,21 @@ int GameObject::ComponentIndex(const Component& c) const {
 
 void GameObject::SendMessage(std::string_view method, const ValueList& args, bool requireReceiver) {
     bool received = false;
-    // Copy: a receiver may add components.
-    std::vector<Component*> targets;
-    for (const auto& c : components_)
-        targets.push_back(c.get());
+    // Copy: a receiver may add components. The usual few stay off the heap, as messages are
+    // sent every frame.
+    constexpr std::size_t kFew = 16;
+    std::array<Component*, kFew> few{};
+    std::vector<Component*> many;
+    if (components_.size() > kFew) many.resize(components_.size());
+    const std::span<Component*> targets =
+        many.empty() ? std::span<Component*>(few.data(), components_.size()) : many;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        targets[i] = components_[i].get();
+    const std::string callback(method);
     for (Component* c : targets) {
         auto* b = dynamic_cast<Behaviour*>(c);
         if (!b || !b->enabled()) continue;
-        World::SafeCall(*c, std::string(method).c_str(), [&] {
+        World::SafeCall(*c, callback.c_str(), [&] {
             if (Reflection::Invoke(*c, method, args)) received = true;
         });
     }

@@ -167,7 +167,12 @@ bool Tween::Advance(double dt) {
 void Tween::Finish(bool runComplete) {
     if (killed_) return;
     completed_ = true;
+    restarted_ = false;
     if (runComplete) RunComplete();
+    if (restarted_) {  // the completion played it again
+        restarted_ = false;
+        return;
+    }
     killed_ = true;
     Ended();
     RunKill();
@@ -193,6 +198,14 @@ void Tween::Kill(bool complete) {
     killed_ = true;
     Ended();
     RunKill();
+}
+
+void Tween::Restart() {
+    if (killed_ || parent_) return;
+    position_ = 0;
+    started_ = false;
+    completed_ = false;
+    restarted_ = true;
 }
 
 void Tween::Rewind() {

@@ -55,6 +55,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
     // An endless tween completes at the end of its current loop.
     void Kill(bool complete = false);
     void Complete() { Kill(true); }
+    // Plays the tween again from its start; its start values are read afresh at its next step.
+    // From its own OnComplete it does not end: the next run joins from the next frame, as a
+    // tween made in that callback would, and nothing is allocated. Does nothing once the tween
+    // has ended, or for a member of a sequence.
+    void Restart();
     void Pause() { paused_ = true; }
     void Play() { paused_ = false; }
     // Plays on towards the end from the current point: a paused tween resumes where it
@@ -134,6 +139,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     bool paused_ = false;
     bool started_ = false;
     bool completed_ = false;
+    bool restarted_ = false;  // set by Restart, read by an ending in progress
     bool hasTarget_ = false;
     bool deepCheck_ = false;
     double position_ = 0;

@@ -187,7 +187,7 @@ class PathTween : public Tween {
               bool moveToPath, bool local, float duration)
         : Tween(duration),
           transform_(&t),
-          points_(std::move(points)),
+          given_(std::move(points)),
           marks_(std::move(marks)),
           moveToPath_(moveToPath),
           local_(local) {}
@@ -195,6 +195,8 @@ class PathTween : public Tween {
   protected:
     void Startup() override {
         Transform& t = *transform_;
+        // Built afresh at each start (a restart too), in the lists' kept capacity.
+        points_.assign(given_.begin(), given_.end());
         for (const auto& m : marks_)
             if (const Transform* p = m.get())
                 points_.push_back(local_ ? p->localPosition() : p->position());
@@ -226,6 +228,7 @@ class PathTween : public Tween {
     }
 
     Ref<Transform> transform_;
+    std::vector<Vector3> given_;
     std::vector<Vector3> points_;
     std::vector<Ref<Transform>> marks_;
     std::vector<float> lengths_;

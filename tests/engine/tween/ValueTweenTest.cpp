@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,32 @@ class Fader : public Behaviour {
     void Restart();
 };
 
+// Flies a path of marks lap after lap: each lap a new tween, or the same one restarted.
+class LapFlyer : public Behaviour {
+  public:
+    bool reuse = false;
+    int laps = 0;
+    std::vector<Ref<Transform>> marks;
+    TweenHandle lap;
+    void Fly() {
+        if (Tween* t = lap.get(); reuse && t) {
+            t->Restart();
+            return;
+        }
+        Tween* made = ValueTween::MoveTo(gameObject(), TweenArgs()
+                                                           .Set("path", marks)
+                                                           .Set("time", 1.0f)
+                                                           .Set("easetype", Ease::Linear)
+                                                           .Set("oncomplete", "Lapped"));
+        ASSERT_NE(made, nullptr);
+        lap = *made;
+    }
+    void Lapped() {
+        ++laps;
+        Fly();
+    }
+};
+
 void RegisterFader() {
     Reflect<Fader>("Fader")
         .Base<Behaviour>()
@@ -33,6 +60,7 @@ void RegisterFader() {
         .Method("Finish", &Fader::Finish)
         .Method("FinishWith", &Fader::FinishWith)
         .Method("Lap", &Fader::Lap);
+    Reflect<LapFlyer>("LapFlyer").Base<Behaviour>().Method("Lapped", &LapFlyer::Lapped);
 }
 
 void Fader::Restart() {
@@ -120,6 +148,39 @@ TEST_F(ValueTweenTest, PathMoveGoesToThePathFirstAndRestartsFromItsCompletion) {
     tw.StepSeconds(0.5, 0.05);
     EXPECT_NEAR(cat.transform().position().x, 0.2f, 1e-3f);
     EXPECT_EQ(ValueTween::Stop(cat, "Move7"), 1);
+}
+
+TEST_F(ValueTweenTest, APathRestartedFromItsCompletionFliesAsANewTweenWouldAndReadsThePathAgain) {
+    GameObject& start = tw.world().CreateGameObject("start");
+    GameObject& end = tw.world().CreateGameObject("end");
+    start.transform().SetPosition({0, 1, 0});
+    end.transform().SetPosition({2, 1, 0});
+    LapFlyer* flyers[2];
+    for (int i = 0; i < 2; ++i) {
+        GameObject& cat = tw.world().CreateGameObject("cat");
+        cat.transform().SetPosition({-1, 0, 0});
+        flyers[i] = &cat.AddComponent<LapFlyer>();
+        flyers[i]->marks = {Ref<Transform>(&start.transform()), Ref<Transform>(&end.transform())};
+        flyers[i]->reuse = i == 1;
+        flyers[i]->Fly();
+    }
+    const Tween* flown = flyers[1]->lap.get();
+    float lowest = 0;
+    // Frames that do not divide a lap, and a path that moves mid-lap: the next lap sees it.
+    for (int frame = 0; frame < 120; ++frame) {
+        if (frame == 50) end.transform().SetPosition({3, -1, 0});
+        tw.Step(1, 0.03);
+        const Vector3 a = flyers[0]->transform().position();
+        const Vector3 b = flyers[1]->transform().position();
+        ASSERT_FLOAT_EQ(a.x, b.x) << frame;
+        ASSERT_FLOAT_EQ(a.y, b.y) << frame;
+        lowest = std::min(lowest, b.y);
+    }
+    EXPECT_NEAR(lowest, -1.0f, 1e-4f);
+    EXPECT_EQ(flyers[0]->laps, 3);
+    EXPECT_EQ(flyers[1]->laps, 3);
+    EXPECT_EQ(flyers[1]->lap.get(), flown);
+    EXPECT_EQ(Tweens::Service().ActiveCount(), 2);
 }
 
 TEST_F(ValueTweenTest, EndsQuietlyWithItsObjectAndWarnsOnBadParameters) {

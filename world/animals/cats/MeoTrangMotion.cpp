@@ -19,13 +19,20 @@ void MeoTrangMotion::OnComplelteFly() {
 }
 
 void MeoTrangMotion::StartLap() {
-    engine::ValueTween::MoveTo(gameObject(), engine::TweenArgs()
-                                                 .Set("name", TweenName())
-                                                 .Set("path", path)
-                                                 .Set("movetopath", true)
-                                                 .Set("time", 2.0f)
-                                                 .Set("easetype", engine::Ease::Linear)
-                                                 .Set("oncomplete", "OnComplelteFly"));
+    // The same tween flies every lap, reading the path afresh: a lap allocates nothing.
+    if (engine::Tween* running = lap_.get()) {
+        running->Restart();
+        return;
+    }
+    engine::Tween* made =
+        engine::ValueTween::MoveTo(gameObject(), engine::TweenArgs()
+                                                     .Set("name", TweenName())
+                                                     .Set("path", path)
+                                                     .Set("movetopath", true)
+                                                     .Set("time", 2.0f)
+                                                     .Set("easetype", engine::Ease::Linear)
+                                                     .Set("oncomplete", "OnComplelteFly"));
+    lap_ = made ? engine::TweenHandle(*made) : engine::TweenHandle();
 }
 
 void MeoTrangMotion::OnDespawn() {

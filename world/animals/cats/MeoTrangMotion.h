@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 #include "world/animals/SimpleAIMotion.h"
 
 class MeoTrangMotion : public SimpleAIMotion {
@@ -22,4 +23,5 @@ class MeoTrangMotion : public SimpleAIMotion {
 
   private:
     void StartLap();
+    engine::TweenHandle lap_;  // flown again each lap
 };
