@@ -41,8 +41,7 @@ int GridPathFinder::rows() const {
 }
 
 bool GridPathFinder::Contains(const Vector3& p) const {
-    return p.x >= minX - kEdge && p.x <= maxX + kEdge && p.y >= minY - kEdge &&
-           p.y <= maxY + kEdge;
+    return p.x >= minX - kEdge && p.x <= maxX + kEdge && p.y >= minY - kEdge && p.y <= maxY + kEdge;
 }
 
 void GridPathFinder::SetBlocked(int column, int row, bool blocked) {
@@ -83,8 +82,7 @@ Vector3 GridPathFinder::CentreOf(int column, int row) const {
 }
 
 bool GridPathFinder::Walkable(int column, int row) const {
-    return column >= 0 && row >= 0 && column < columns() && row < rows() &&
-           !IsBlocked(column, row);
+    return column >= 0 && row >= 0 && column < columns() && row < rows() && !IsBlocked(column, row);
 }
 
 // A* over the cells, eight ways, never cutting a blocked corner. Answers the cells from start
@@ -116,8 +114,7 @@ std::vector<int> GridPathFinder::Search(Cell start, Cell goal) const {
         for (int dr = -1; dr <= 1; ++dr) {
             for (int dc = -1; dc <= 1; ++dc) {
                 if ((dc == 0 && dr == 0) || !Walkable(c + dc, r + dr)) continue;
-                if (dc != 0 && dr != 0 && (!Walkable(c + dc, r) || !Walkable(c, r + dr)))
-                    continue;
+                if (dc != 0 && dr != 0 && (!Walkable(c + dc, r) || !Walkable(c, r + dr))) continue;
                 const int next = index(c + dc, r + dr);
                 const auto nu = static_cast<std::size_t>(next);
                 const float step = (dc != 0 && dr != 0) ? kDiagonal : 1.0f;

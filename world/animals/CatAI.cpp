@@ -79,7 +79,8 @@ void CatAI::Move() {
 
 engine::GridPathFinder* CatAI::PathFinder() {
     if (!pathFinder_) pathFinder_ = gameObject().world().FindObjectOfType<engine::GridPathFinder>();
-    if (!pathFinder_) engine::Log::Warning("CatAI: no GridPathFinder in the scene, the cat stays put");
+    if (!pathFinder_)
+        engine::Log::Warning("CatAI: no GridPathFinder in the scene, the cat stays put");
     return pathFinder_.get();
 }
 

@@ -41,8 +41,10 @@ class GridPathFinderTest : public ::testing::Test {
             EXPECT_LE(std::abs(c - c0), 1);
             EXPECT_LE(std::abs(r - r0), 1);
             if (c != c0 && r != r0) {
-                EXPECT_FALSE(finder->IsBlocked(c, r0)) << "corner cut at (" << c << ", " << r0 << ")";
-                EXPECT_FALSE(finder->IsBlocked(c0, r)) << "corner cut at (" << c0 << ", " << r << ")";
+                EXPECT_FALSE(finder->IsBlocked(c, r0))
+                    << "corner cut at (" << c << ", " << r0 << ")";
+                EXPECT_FALSE(finder->IsBlocked(c0, r))
+                    << "corner cut at (" << c0 << ", " << r << ")";
             }
             at = p;
         }
@@ -57,7 +59,7 @@ struct PathCase {
     std::vector<std::pair<int, int>> blocked;
     Vector3 from;
     Vector3 to;
-    int points;        // -1: any non-empty path
+    int points;         // -1: any non-empty path
     std::string warns;  // empty: no warning
 };
 
@@ -82,7 +84,8 @@ TEST_F(GridPathFinderTest, FindsWalkablePathsAndRefusesWhatCannotBeWalked) {
         SCOPED_TRACE(c.name);
         tw.log().Clear();
         finder->ClearBlocked();
-        for (const auto& [col, row] : c.blocked) finder->SetBlocked(col, row, true);
+        for (const auto& [col, row] : c.blocked)
+            finder->SetBlocked(col, row, true);
         const GridPathFinder::Path path = finder->FindPath(c.from, c.to);
         if (c.points >= 0)
             EXPECT_EQ(static_cast<int>(path.size()), c.points);
@@ -100,13 +103,15 @@ TEST_F(GridPathFinderTest, FindsWalkablePathsAndRefusesWhatCannotBeWalked) {
 }
 
 TEST_F(GridPathFinderTest, TheShortestWayAroundAWallGoesThroughItsGap) {
-    for (int r = 0; r < 5; ++r) finder->SetBlocked(5, r, true);
+    for (int r = 0; r < 5; ++r)
+        finder->SetBlocked(5, r, true);
     const GridPathFinder::Path path = finder->FindPath({4.5f, 0.5f, 0}, {6.5f, 0.5f, 0});
     ASSERT_FALSE(path.empty());
     // Up the left side, over the gap at (5, 5), down the right side: no detour.
     EXPECT_EQ(path.size(), 12u);
     bool crossedGap = false;
-    for (const Vector3& p : path) crossedGap |= (p == Vector3{5.5f, 5.5f, 0});
+    for (const Vector3& p : path)
+        crossedGap |= (p == Vector3{5.5f, 5.5f, 0});
     EXPECT_TRUE(crossedGap);
     EXPECT_EQ(path.front(), (Vector3{4.5f, 1.5f, 0}));
 }
@@ -125,7 +130,8 @@ TEST_F(GridPathFinderTest, AnswersComeInALaterFrameOnTheMainThreadAFewPerFrame) 
             answers.push_back({id, Time::frameCount(), std::this_thread::get_id(), path.size()});
         });
     };
-    for (int id = 0; id < 3; ++id) ask(id);
+    for (int id = 0; id < 3; ++id)
+        ask(id);
     const long long asked = Time::frameCount();
     EXPECT_TRUE(answers.empty());
     tw.Step();
@@ -152,7 +158,8 @@ TEST_F(GridPathFinderTest, AnswersComeInALaterFrameOnTheMainThreadAFewPerFrame) 
 TEST_F(GridPathFinderTest, AFinderThatIsGoneAnswersNothing) {
     int answered = 0;
     const auto count = [&](const auto&) { ++answered; };
-    for (int i = 0; i < 3; ++i) finder->RequestPath({0.5f, 0.5f, 0}, {3.5f, 0.5f, 0}, count);
+    for (int i = 0; i < 3; ++i)
+        finder->RequestPath({0.5f, 0.5f, 0}, {3.5f, 0.5f, 0}, count);
     tw.world().DestroyImmediate(finder->gameObject());
     tw.Step(3);
     EXPECT_EQ(answered, 0);
@@ -165,7 +172,8 @@ TEST_F(GridPathFinderTest, AFinderThatIsGoneAnswersNothing) {
         ++answered;
         tw.world().DestroyImmediate(second->gameObject());
     });
-    for (int i = 0; i < 2; ++i) second->RequestPath({0, 0, 0}, {1, 1, 0}, count);
+    for (int i = 0; i < 2; ++i)
+        second->RequestPath({0, 0, 0}, {1, 1, 0}, count);
     tw.Step(3);
     EXPECT_EQ(answered, 1);
 }
