@@ -1,5 +1,6 @@
 #include "engine/Register.h"
 
+#include "engine/ai/AiRegistration.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflection.h"
@@ -17,6 +18,7 @@ void RegisterEngine() {
     RegisterAudio();
     RegisterPhysics();
     RegisterUi();
+    RegisterAi();
 }
 
 }  // namespace engine

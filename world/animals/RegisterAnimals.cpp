@@ -4,6 +4,7 @@
 #include "world/animals/AiMotionBase.h"
 #include "world/animals/AnimalBaseHandler.h"
 #include "world/animals/BoneHanlder.h"
+#include "world/animals/CatAI.h"
 #include "world/animals/CatHandler.h"
 #include "world/animals/DogHandler.h"
 #include "world/animals/DoubleCrossMotion.h"
@@ -78,6 +79,13 @@ void RegisterAnimalBases() {
         .Method("StopHitDog", &BigCatHandler::StopHitDog);
     Reflect<WhiteCatHandler>("WhiteCatHandler").Base<SmallCatHandler>();
     Reflect<CatchedCatHandler>("CatchedCatHandler").Base<engine::Behaviour>();
+    Reflect<CatAI>("CatAI")
+        .Base<engine::Behaviour>()
+        .Field("speed", &CatAI::speed)
+        .Field("isMoving", &CatAI::isMoving)
+        .Method("MoveAround", &CatAI::MoveAround)
+        .Method("Move", &CatAI::Move)
+        .Method("Flip", &CatAI::Flip);
 }
 
 void RegisterCatKinds() {
