@@ -1,10 +1,12 @@
 #include "engine/testing/TestWorld.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <random>
 
 #include "engine/Register.h"
 #include "engine/core/Paths.h"
+#include "engine/runtime/WindowBackend.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -42,6 +44,18 @@ TestWorld::~TestWorld() {
     fs::remove_all(dataDir_, ec);
     Time::SetClock(nullptr);
     Time::Reset();
+}
+
+std::unique_ptr<WindowBackend> TestWorld::OpenOffscreenWindow(int width, int height) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    WindowOptions options;
+    options.title = "test";
+    options.width = width;
+    options.height = height;
+    options.resizable = false;
+    options.hidden = true;
+    options.softwareRenderer = true;
+    return WindowBackend::Open(*world_, options);
 }
 
 void TestWorld::KeepPreferencesOnDisk() {

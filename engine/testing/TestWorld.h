@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class WindowBackend;
+
 class TestWorld {
   public:
     TestWorld();
@@ -23,6 +25,10 @@ class TestWorld {
     ManualClock& clock() { return *clock_; }
     LogCapture& log() { return *log_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    // A hidden window on SDL's off-screen driver with the software renderer, so that frames
+    // can be drawn and read back; null when the driver is missing (the test skips then).
+    std::unique_ptr<WindowBackend> OpenOffscreenWindow(int width = 540, int height = 960);
 
     // Keeps the preferences in a file of the data folder from now on, so a restart finds them.
     void KeepPreferencesOnDisk();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -148,9 +147,7 @@ TEST_F(ZQUtilsCapture, CaptureWithoutAScreenGivesNothing) {
 }
 
 TEST_F(ZQUtilsCapture, CaptureAndUploadOnAWindow) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto window = engine::WindowBackend::Open(
-        tw.world(), engine::WindowOptions{"test", 64, 96, false, true, true});
+    auto window = tw.OpenOffscreenWindow(64, 96);
     if (!window) GTEST_SKIP() << "no off-screen video driver";
     engine::GameObject& cam = engine::GameObject::Create("Main Camera");
     cam.SetTag("MainCamera");

@@ -28,9 +28,7 @@ class BuildersTest : public ::testing::Test {
   protected:
     void SetUp() override {
         tavimor::RegisterAll();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        window_ = engine::WindowBackend::Open(
-            tw.world(), engine::WindowOptions{"test", 540, 960, false, true, true});
+        window_ = tw.OpenOffscreenWindow();
         if (!window_) GTEST_SKIP() << "no off-screen video driver";
         assets::AddMainCamera().SetBackgroundColor(Color(0, 0, 0, 1));
     }

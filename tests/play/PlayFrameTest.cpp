@@ -2,7 +2,6 @@
 // driver: bottles in flight, one sliced by a swipe whose trail shows.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -28,9 +27,7 @@ namespace {
 class PlayFrameTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        window_ = engine::WindowBackend::Open(
-            tw.world(), engine::WindowOptions{"test", 540, 960, false, true, true});
+        window_ = tw.OpenOffscreenWindow();
         if (!window_) GTEST_SKIP() << "no off-screen video driver";
         tavimor::RegisterAll();
         ZQConfigManager::configLevel.reset();

@@ -2,7 +2,6 @@
 // drawn by the off-screen renderer at the phone's 540 x 960.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -20,9 +19,7 @@ namespace {
 class MenuFramesTest : public uitest::MenuFixture {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        window = engine::WindowBackend::Open(
-            tw.world(), engine::WindowOptions{"menus", 540, 960, false, true, true});
+        window = tw.OpenOffscreenWindow();
         if (!window) GTEST_SKIP() << "no off-screen video driver";
         MenuFixture::SetUp();
     }

@@ -21,9 +21,7 @@ namespace {
 class TutorialFrameTest : public uitest::MenuFixture {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        window = engine::WindowBackend::Open(
-            tw.world(), engine::WindowOptions{"lesson", 540, 960, false, true, true});
+        window = tw.OpenOffscreenWindow();
         if (!window) GTEST_SKIP() << "no off-screen video driver";
         MenuFixture::SetUp();
     }

@@ -22,12 +22,6 @@
 
 namespace {
 
-std::unique_ptr<engine::WindowBackend> OpenWindow(engine::World& world) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    return engine::WindowBackend::Open(world,
-                                       engine::WindowOptions{"test", 540, 960, false, true, true});
-}
-
 void Keep(const engine::CapturedImage& img, engine::TestWorld& tw, const char* name) {
     EXPECT_TRUE(img.SavePng(tw.dataDir() / name));
     const std::filesystem::path build = std::filesystem::path(TAVIMOR_SOURCE_DIR) / "build";
@@ -53,7 +47,7 @@ int Marks(const engine::CapturedImage& img, int x0, int y0, int x1, int y1) {
 class HudFrameTest : public playtest::PlayFixture {
   protected:
     void SetUp() override {
-        window_ = OpenWindow(tw.world());
+        window_ = tw.OpenOffscreenWindow();
         if (!window_) GTEST_SKIP() << "no off-screen video driver";
         PlayFixture::SetUp();
         camera->SetBackgroundColor(engine::Color(0.35f, 0.55f, 0.4f, 1));
@@ -94,7 +88,7 @@ TEST_F(HudFrameTest, TheHudDuringPlay) {
 class GiftFrameTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        window_ = OpenWindow(tw.world());
+        window_ = tw.OpenOffscreenWindow();
         if (!window_) GTEST_SKIP() << "no off-screen video driver";
         tavimor::RegisterAll();
         ZQConfigManager::LoadFileConfig(ZQConfigManager::configBooster, {"Config/ConfigBooster"});

@@ -19,9 +19,7 @@ namespace {
 class AnimalFramesTest : public AnimalFixture {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        window_ = engine::WindowBackend::Open(
-            tw.world(), engine::WindowOptions{"animals", 540, 960, false, true, true});
+        window_ = tw.OpenOffscreenWindow();
         if (!window_) GTEST_SKIP() << "no off-screen video driver";
         AnimalFixture::SetUp();
         camera->SetOrthographicSize(LaunchPhysics::kCameraOrthographicSize);

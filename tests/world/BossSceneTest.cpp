@@ -105,9 +105,7 @@ TEST_F(BossSceneTest, Level20FollowsTheScoreThrowsAtEachThresholdAndStartsAnewOn
 // The frame a player sees on a boss level, through the off-screen renderer.
 TEST(BossSceneFrameTest, TheBarSitsUnderTheHudWithItsBurst) {
     engine::TestWorld world;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto window = engine::WindowBackend::Open(
-        world.world(), engine::WindowOptions{"boss", 540, 960, false, true, true});
+    auto window = world.OpenOffscreenWindow();
     if (!window) GTEST_SKIP() << "no off-screen video driver";
     tavimor::RegisterAll();
     assets_test::UseDeploymentSettings();

@@ -2,7 +2,6 @@
 // driver: each kind shows its own colour, and its glow shows behind it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -18,9 +17,7 @@ namespace {
 class BottleFrameTest : public BottleFieldTest {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        window_ = engine::WindowBackend::Open(
-            world.world(), engine::WindowOptions{"test", 540, 960, false, true, true});
+        window_ = world.OpenOffscreenWindow();
         if (!window_) GTEST_SKIP() << "no off-screen video driver";
         BottleFieldTest::SetUp();
         engine::Camera::main()->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.15f, 1));

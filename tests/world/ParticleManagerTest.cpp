@@ -148,9 +148,7 @@ namespace {
 // The three bursts over a dialog-like panel, as the player sees them.
 TEST(ParticleFrameTest, TheBurstsShowOverTheUi) {
     engine::TestWorld tw;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto window = engine::WindowBackend::Open(
-        tw.world(), engine::WindowOptions{"particles", 540, 960, false, true, true});
+    auto window = tw.OpenOffscreenWindow();
     if (!window) GTEST_SKIP() << "no off-screen video driver";
     tavimor::RegisterAll();
     if (!ParticleManager::IsInstanceValid()) assets::ParticleManagerObject("ParticleManager");

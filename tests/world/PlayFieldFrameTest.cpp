@@ -2,7 +2,6 @@
 #include "data/UserData.h"
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "assets/TestSettings.h"
@@ -24,9 +23,7 @@ namespace {
 
 TEST(PlayFieldFrameTest, BottlesFlyOverTheFloorAndCrashVisibly) {
     engine::TestWorld world;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto window = engine::WindowBackend::Open(
-        world.world(), engine::WindowOptions{"test", 540, 960, false, true, true});
+    auto window = world.OpenOffscreenWindow();
     if (!window) GTEST_SKIP() << "no off-screen video driver";
     tavimor::RegisterAll();
     assets_test::UseDeploymentSettings();

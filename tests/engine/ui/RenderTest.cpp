@@ -27,9 +27,7 @@ namespace {
 class RenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        window_ =
-            WindowBackend::Open(tw.world(), WindowOptions{"test", 540, 960, false, true, true});
+        window_ = tw.OpenOffscreenWindow();
         if (!window_) GTEST_SKIP() << "no off-screen video driver";
         Paths::SetResourceRoot(tw.dataDir());
         SpriteLibrary::Clear();

@@ -23,10 +23,8 @@ int ChangedPixels(const engine::CapturedImage& a, const engine::CapturedImage& b
 }
 
 TEST(FlightCaptureTest, BottlesFlyAcrossTheUpperViewOverTheBackground) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Field f(42);
-    auto window = engine::WindowBackend::Open(
-        f.tw.world(), engine::WindowOptions{"flight", 540, 960, false, true, true});
+    auto window = f.tw.OpenOffscreenWindow();
     if (!window) GTEST_SKIP() << "no off-screen video driver";
     assets::scenes::AddPlayCamera();
     assets::scenes::AddBackgroundContainer().LoadBg(Background::Bg3);

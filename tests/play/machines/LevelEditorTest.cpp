@@ -129,11 +129,9 @@ namespace machines_test {
 namespace {
 
 TEST(LevelEditorTest, TheEditorsFrameShowsItsMachines) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::TestWorld tw;
     tavimor::RegisterAll();
-    auto window = engine::WindowBackend::Open(
-        tw.world(), engine::WindowOptions{"editor", 540, 960, false, true, true});
+    auto window = tw.OpenOffscreenWindow();
     if (!window) GTEST_SKIP() << "no off-screen video driver";
     engine::SceneManager::LoadScene("Scene_LevelEditor");
     tw.Step(3);

@@ -18,9 +18,7 @@ namespace {
 
 TEST(PlaySceneLaunchTest, ALevelsMachinesFireIntoTheView) {
     engine::TestWorld world;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto window = engine::WindowBackend::Open(
-        world.world(), engine::WindowOptions{"play", 540, 960, false, true, true});
+    auto window = world.OpenOffscreenWindow();
     if (!window) GTEST_SKIP() << "no off-screen video driver";
     tavimor::RegisterAll();
     assets_test::UseDeploymentSettings();
