@@ -59,14 +59,16 @@ int SliceBot::Play() {
         if (!s.harmful && InReach(s.screen)) targets.push_back(s);
     std::sort(targets.begin(), targets.end(),
               [](const Seen& a, const Seen& b) { return a.screen.x < b.screen.x; });
-    // Keep a target only while the stroke to it stays clear of every harmful bottle, each
-    // where it will be when the finger passes (one move a frame).
-    std::vector<Seen> stroke;
-    engine::Vector2 from{};
+    // The stroke: the finger down just before the first target, then one move a frame, each
+    // to where its target will be by then. A target joins only while the move to it stays
+    // clear of every harmful bottle, each where it will be as the finger passes.
+    std::vector<engine::Vector2> path;
+    std::size_t aimed = 0;
+    bool leaving = false;  // a target falling out of reach: no waiting for a combo
     for (const Seen& t : targets) {
-        const float frame = static_cast<float>(stroke.size() + 1);
+        const float frame = static_cast<float>(aimed + 1);
         const engine::Vector2 to = t.screen + t.perFrame * frame;
-        if (stroke.empty()) from = to + engine::Vector2(-30, 0);
+        const engine::Vector2 from = path.empty() ? to + engine::Vector2(-30, 0) : path.back();
         const bool clear = std::none_of(seen.begin(), seen.end(), [&](const Seen& h) {
             if (!h.harmful) return false;
             const engine::Vector2 before = h.screen + h.perFrame * (frame - 1);
@@ -75,35 +77,17 @@ int SliceBot::Play() {
                    DistanceToSegment(after, from, to) < kBombClearance;
         });
         if (!clear) continue;
-        stroke.push_back(t);
-        from = to;
+        if (path.empty()) path.push_back(from);
+        path.push_back(to);
+        ++aimed;
+        leaving = leaving || (t.perFrame.y < 0 && t.screen.y < kLeaving);
     }
-    // Wait for a combo's worth of bottles, unless one is about to fall out of reach.
-    const bool leaving = std::any_of(stroke.begin(), stroke.end(), [](const Seen& t) {
-        return t.perFrame.y < 0 && t.screen.y < kLeaving;
-    });
-    if (stroke.empty() || (stroke.size() < kCombo && !leaving)) {
+    if (aimed == 0 || (aimed < kCombo && !leaving)) {
         world_.Step();
         return 0;
     }
-    Stroke(stroke);
-    return static_cast<int>(stroke.size());
-}
-
-void SliceBot::Stroke(const std::vector<Seen>& targets) {
-    // One frame for the finger down, then one move per target, each led by the target's
-    // motion to the frame the finger reaches it.
-    const Seen& first = targets.front();
-    std::vector<engine::Vector2> path{first.screen + first.perFrame + engine::Vector2(-30, 0)};
-    for (std::size_t i = 0; i < targets.size(); ++i)
-        path.push_back(targets[i].screen + targets[i].perFrame * static_cast<float>(i + 1));
     finger_.Swipe(path);
-}
-
-void SliceBot::PlayFor(double seconds) {
-    const double end = world_.clock().Seconds() + seconds;
-    while (world_.clock().Seconds() < end)
-        if (Play() > 0) world_.StepSeconds(0.05);
+    return static_cast<int>(aimed);
 }
 
 bool SliceBot::SliceBomb() {

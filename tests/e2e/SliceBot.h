@@ -17,8 +17,6 @@ class SliceBot {
     // One look and, when something is worth it, one stroke; otherwise a frame passes.
     // Answers how many bottles the stroke aimed at.
     int Play();
-    // Plays for `seconds` of clock time.
-    void PlayFor(double seconds);
     // Swipes across the first bomb in reach; false when none is.
     bool SliceBomb();
 
@@ -30,7 +28,6 @@ class SliceBot {
         bool bomb = false;
     };
     std::vector<Seen> Look() const;
-    void Stroke(const std::vector<Seen>& targets);
 
     engine::TestWorld& world_;
     engine::ScriptedFinger& finger_;
