@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/ZQSceneManager.h"
-#include "assets/TestSettings.h"
+#include "assets/PlaySceneBoot.h"
 #include "cmd/GameRegistration.h"
 #include "data/UserData.h"
 #include "engine/core/GameObject.h"
@@ -26,16 +26,7 @@ namespace {
 class BossSceneTest : public ::testing::Test {
   protected:
     GamePlayManager* PlayLevel(int level) {
-        tavimor::RegisterAll();
-        assets_test::UseDeploymentSettings();
-        UserData::Init();  // the menu sends a player without a record to the title
-        engine::SceneManager::LoadSceneImmediate("Scene_MainMenu");
-        world.Step();
-        if (ZQSceneManager::IsInstanceValid())
-            ZQSceneManager::Instance()->param = engine::Value(level);
-        engine::SceneManager::LoadSceneImmediate("Scene_ActionPhase");
-        world.Step();
-        GamePlayManager* gpm = GamePlayManager::instance.get();
+        GamePlayManager* gpm = assets_test::LoadPlayScene(world, level);
         if (!gpm) return nullptr;
         gpm->Init();
         gpm->FadeFinish();

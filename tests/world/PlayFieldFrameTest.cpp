@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "assets/TestSettings.h"
+#include "assets/PlaySceneBoot.h"
 #include "cmd/GameRegistration.h"
 #include "data/ObjectPoolManager.h"
 #include "engine/core/GameObject.h"
@@ -25,13 +25,7 @@ TEST(PlayFieldFrameTest, BottlesFlyOverTheFloorAndCrashVisibly) {
     engine::TestWorld world;
     auto window = world.OpenOffscreenWindow();
     if (!window) GTEST_SKIP() << "no off-screen video driver";
-    tavimor::RegisterAll();
-    assets_test::UseDeploymentSettings();
-    UserData::Init();  // the menu sends a player without a record to the title
-    engine::SceneManager::LoadSceneImmediate("Scene_MainMenu");
-    world.Step();
-    engine::SceneManager::LoadSceneImmediate("Scene_ActionPhase");
-    world.Step();
+    assets_test::LoadPlayScene(world);
     ASSERT_NE(engine::GameObject::Find("PrepareFloor"), nullptr);
     ASSERT_NE(engine::GameObject::Find("Floor"), nullptr);
     ASSERT_NE(engine::GameObject::Find("StickyArea"), nullptr);
@@ -78,13 +72,7 @@ namespace {
 // edge (50 pixels in); other kinds leave without a report.
 TEST(PlayFieldSkipTest, CatBottlesLeavingTheSidesAreReportedAtTheEdge) {
     engine::TestWorld world;
-    tavimor::RegisterAll();
-    assets_test::UseDeploymentSettings();
-    UserData::Init();  // the menu sends a player without a record to the title
-    engine::SceneManager::LoadSceneImmediate("Scene_MainMenu");
-    world.Step();
-    engine::SceneManager::LoadSceneImmediate("Scene_ActionPhase");
-    world.Step();
+    assets_test::LoadPlayScene(world);
     GamePlayManager* gm = GamePlayManager::instance.get();
     ASSERT_NE(gm, nullptr);
     gm->resultManager = std::make_unique<GameResultManager>();

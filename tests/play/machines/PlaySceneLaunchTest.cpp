@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/ZQSceneManager.h"
-#include "assets/TestSettings.h"
+#include "assets/PlaySceneBoot.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/runtime/WindowBackend.h"
 #include "engine/scene/SceneManager.h"
@@ -20,14 +20,7 @@ TEST(PlaySceneLaunchTest, ALevelsMachinesFireIntoTheView) {
     engine::TestWorld world;
     auto window = world.OpenOffscreenWindow();
     if (!window) GTEST_SKIP() << "no off-screen video driver";
-    tavimor::RegisterAll();
-    assets_test::UseDeploymentSettings();
-    UserData::Init();  // the menu sends a player without a record to the title
-    engine::SceneManager::LoadSceneImmediate("Scene_MainMenu");
-    world.Step();
-    if (ZQSceneManager::IsInstanceValid()) ZQSceneManager::Instance()->param = engine::Value(1);
-    engine::SceneManager::LoadSceneImmediate("Scene_ActionPhase");
-    world.Step();
+    assets_test::LoadPlayScene(world, 1);
     GamePlayManager* gpm = GamePlayManager::instance.get();
     ASSERT_TRUE(gpm);
     ASSERT_TRUE(gpm->machineController);
