@@ -51,7 +51,7 @@ void UISetting(engine::GameObject& root) {
     dialog.settingBtn = RefTo(settingTab.transform());
     dialog.somethingBtn = RefTo(otherTab.transform());
 
-    auto& panel = AddPanel(frame, "SettingPanel", kDialogInset,
+    auto& panel = AddRoundedPanel(frame, "SettingPanel", kDialogInset,
                            Anchors::At({0.5f, 1}, {440, 300}, {0, -205}));
     dialog.setting = RefTo(panel.transform());
     dialog.music = RefTo(
@@ -66,7 +66,7 @@ void UISetting(engine::GameObject& root) {
     dialog.notiText = RefTo(AddText(notiButton.gameObject(), "State", "ON", 34));
 
     auto& help =
-        AddPanel(frame, "HelpPanel", kDialogInset, Anchors::At({0.5f, 1}, {440, 300}, {0, -205}));
+        AddRoundedPanel(frame, "HelpPanel", kDialogInset, Anchors::At({0.5f, 1}, {440, 300}, {0, -205}));
     dialog.something = RefTo(help.transform());
     AddButton(help.gameObject(), "Help", "How to play", Anchors::Top(96, 40),
               call(&::UISetting::OnClickHelp), kPlainButton);

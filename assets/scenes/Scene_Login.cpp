@@ -17,11 +17,12 @@ void AddButtonGroup(engine::GameObject& canvas, SceneLoginUI& screen) {
     screen.group = RefTo(group.transform());
     engine::Ref<SceneLoginUI> self = RefTo(screen);
     auto& play = AddButton(
-        group, "Play", "Play", Anchors::At({0.5f, 1}, {320, 130}),
+        group, "Play", "", Anchors::At({0.5f, 1}, {320, 130}),
         [self] {
             if (self) self->OnSingleClick();
         },
         engine::Color(0.2f, 0.7f, 0.3f, 1));
+    AddButtonIcon(play, "UI/IconPlay", 80);
     screen.button = RefTo(play.transform());
     AddButton(group, "Music", "Music", Anchors::At({0.5f, 0}, {240, 96}, {0, 20}), [self] {
         if (self) self->OnMusicClick();
