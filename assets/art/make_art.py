@@ -9,6 +9,7 @@ strokes and user-space gradients, so that is all these pictures use (no text, no
 import json
 import math
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True
@@ -34,8 +35,10 @@ def put(name, family, fname, text, border=None, size=None):
     with open(os.path.join(ROOT, rel), "w") as f:
         f.write(text)
     entry = {"name": name, "image": rel}
-    if size:
-        entry["size"] = list(size)
+    # The picture's own size, so that reading the manifest never has to rasterise it.
+    if not size:
+        size = tuple(float(v) for v in re.search(r'width="([\d.]+)" height="([\d.]+)"', text).groups())
+    entry["size"] = [round(v, 1) if v % 1 else int(v) for v in size]
     if border:
         entry["border"] = list(border)
     ENTRIES.append(entry)
