@@ -336,6 +336,8 @@ def cat_body_art(cat, w, h):
     for x, y in legs:
         g += (f'<rect x="{x - 5}" y="{y}" width="10" height="{legh}" rx="5" fill="{fur}" stroke="{INK}" stroke-width="2.5"/>'
               f'<ellipse cx="{x + 1}" cy="{y + legh - 2}" rx="6" ry="3.5" fill="{belly}" stroke="{INK}" stroke-width="2"/>')
+    # the neck reaches forward to where the head sprite sits
+    g += f'<ellipse cx="80" cy="24" rx="12" ry="13" fill="{fur}" stroke="{INK}" stroke-width="3"/>'
     # torso
     g += (f'<ellipse cx="46" cy="34" rx="38" ry="17" fill="{fur}" stroke="{INK}" stroke-width="3"/>'
           f'<ellipse cx="50" cy="41" rx="24" ry="8" fill="{belly}"/>')
@@ -506,7 +508,7 @@ def animals():
         head = round(h * 0.7)
         put(f"Animal/{cat.name}", "animals", cat.name, svg(w, h, cat_body_art(cat, w, h)))
         put(f"Animal/{cat.name}/Head", "animals", cat.name + "_Head",
-            svg(head, head, cat_head_art(cat, 50, 58, 36), view="0 0 100 100"))
+            svg(head, head, cat_head_art(cat, 44, 60, 37), view="0 0 100 100"))
         if cat.caught:
             put(f"Animal/{cat.name}/Caught", "animals", cat.name + "_Caught",
                 svg(90, 90, caught_cat_art(cat)))
