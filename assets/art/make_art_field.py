@@ -141,10 +141,10 @@ def main(a):
         put(f"BackGround_{n}", "backgrounds", f"BackGround_{n}", svg(W, H, body, defs=sky(top, bottom)))
 
     # ------------------------------------------------------------ the ground
-    gw, gh = 760, 280
+    gw, gh = 1325, 280  # the view's width and a unit to spare, by the floor's depth
     ground = (f'<rect width="{gw}" height="{gh}" fill="url(#dirt)"/>'
               + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.6}" fill="#6a4a2a" fill-opacity="0.5"/>'
-                        for x, y, r in [(80, 120, 12), (240, 180, 9), (420, 140, 14), (600, 200, 10), (700, 110, 8), (330, 240, 11)])
+                        for x, y, r in [(80, 120, 12), (240, 180, 9), (420, 140, 14), (600, 200, 10), (700, 110, 8), (330, 240, 11), (860, 150, 12), (1010, 210, 10), (1180, 130, 13)])
               + f'<path d="M0,0 H{gw} V34 ' + " ".join(f"Q{x - 10},{52} {x - 20},{34}" for x in range(gw, 0, -20)) + ' Z" fill="#5cb85c"/>'
               + f'<rect width="{gw}" height="10" fill="#7fd36a"/>')
     put("Field/Ground", "field", "Ground",
