@@ -157,7 +157,7 @@ def main(a):
          f'<rect x="168" y="8" width="164" height="56" rx="20" fill="#e23b3b" stroke="{INK}" stroke-width="12"/>'
          f'<rect x="182" y="120" width="136" height="30" rx="10" fill="#ffd43a" stroke="{INK}" stroke-width="8"/>'
          f'<path d="M208,80 L212,280" stroke="#ffffff" stroke-width="14" stroke-opacity="0.45" stroke-linecap="round"/>'
-         f'<circle cx="250" cy="300" r="86" fill="#fff6e0" stroke="{INK}" stroke-width="10"/>'
+         f'<circle cx="250" cy="300" r="86" fill="#262c4a" stroke="{INK}" stroke-width="10"/>'  # under the white number
          + "".join(f'<circle cx="{250 + 122 * math.cos(math.radians(a)):.0f}" cy="{300 + 122 * math.sin(math.radians(a)):.0f}" r="10" fill="#c8ccd8" stroke="{INK}" stroke-width="4"/>'
                    for a in range(0, 360, 45))
          + f'<path d="M120,440 L380,440 L420,494 L80,494 Z" fill="#6a7088" stroke="{INK}" stroke-width="12" stroke-linejoin="round"/>')
