@@ -19,7 +19,8 @@ namespace {
 // One start-up: a fresh world and renderer, the title scene loaded and one frame drawn.
 int StartUp(bool allArt) {
     engine::TestWorld tw;
-    std::shared_ptr<engine::SdlRenderBackend> backend{engine::SdlRenderBackend::Offscreen(540, 960)};
+    std::shared_ptr<engine::SdlRenderBackend> backend{
+        engine::SdlRenderBackend::Offscreen(540, 960)};
     tw.world().Service<engine::RenderService>().SetBackend(backend);
     engine::SceneManager::LoadSceneImmediate("Scene_Login");
     int made = 0;

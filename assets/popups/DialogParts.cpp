@@ -52,8 +52,9 @@ UIMissionRequire& AddMissionPanel(engine::GameObject& parent, const Anchors& whe
 std::vector<engine::Ref<engine::Image>> AddBoosterSlots(engine::GameObject& frame, float y) {
     std::vector<engine::Ref<engine::Image>> slots;
     for (int i = 0; i < 2; ++i)
-        slots.push_back(RefTo(AddRoundedPanel(frame, "Slot" + std::to_string(i), kDialogInset,
-                                       Anchors::Center({130, 130}, {i == 0 ? -80.0f : 80.0f, y}))));
+        slots.push_back(
+            RefTo(AddRoundedPanel(frame, "Slot" + std::to_string(i), kDialogInset,
+                                  Anchors::Center({130, 130}, {i == 0 ? -80.0f : 80.0f, y}))));
     return slots;
 }
 

@@ -52,7 +52,7 @@ void UISetting(engine::GameObject& root) {
     dialog.somethingBtn = RefTo(otherTab.transform());
 
     auto& panel = AddRoundedPanel(frame, "SettingPanel", kDialogInset,
-                           Anchors::At({0.5f, 1}, {440, 300}, {0, -205}));
+                                  Anchors::At({0.5f, 1}, {440, 300}, {0, -205}));
     dialog.setting = RefTo(panel.transform());
     dialog.music = RefTo(
         AddToggleRow(panel.gameObject(), "Music", "Music", 6, call(&::UISetting::OnClickMusic)));
@@ -65,8 +65,8 @@ void UISetting(engine::GameObject& root) {
                                  call(&::UISetting::OnClickNoti), kDialogFrame);
     dialog.notiText = RefTo(AddText(notiButton.gameObject(), "State", "ON", 34));
 
-    auto& help =
-        AddRoundedPanel(frame, "HelpPanel", kDialogInset, Anchors::At({0.5f, 1}, {440, 300}, {0, -205}));
+    auto& help = AddRoundedPanel(frame, "HelpPanel", kDialogInset,
+                                 Anchors::At({0.5f, 1}, {440, 300}, {0, -205}));
     dialog.something = RefTo(help.transform());
     AddButton(help.gameObject(), "Help", "How to play", Anchors::Top(96, 40),
               call(&::UISetting::OnClickHelp), kPlainButton);

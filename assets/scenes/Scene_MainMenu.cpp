@@ -60,7 +60,7 @@ void AddTopBar(GameObject& canvas, MainSceneUI& menu) {
 // the hidden template.
 void AddLevelGrid(GameObject& canvas, MainSceneUI& menu) {
     auto& chooser = AddRoundedPanel(canvas, "LevelChoose", engine::Color(0.08f, 0.1f, 0.22f, 0.85f),
-                             Anchors::Center({510, 640}, {0, 20}));
+                                    Anchors::Center({510, 640}, {0, 20}));
     menu.lvlChoose = RefTo(chooser.gameObject());
     AddText(chooser.gameObject(), "Caption", "Levels", 40, Anchors::Top(60, 10),
             engine::TextAnchor::MiddleCenter, kGold);

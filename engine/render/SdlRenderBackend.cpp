@@ -62,7 +62,8 @@ SurfacePtr LoadImageFile(const Sprite& s) {
     if (s.imagePath.empty() || PlaceholderArt::Forced()) return nullptr;
     const auto path = Paths::Resource(s.imagePath);
     if (!path) return nullptr;
-    SurfacePtr img(IsSvg(s.imagePath) ? LoadSvg(*path, s) : SurfacePtr(IMG_Load(path->string().c_str())));
+    SurfacePtr img(IsSvg(s.imagePath) ? LoadSvg(*path, s)
+                                      : SurfacePtr(IMG_Load(path->string().c_str())));
     if (!img)
         Log::Warningf("Sprite '{}': cannot read '{}' ({}); drawing its placeholder", s.name,
                       s.imagePath, IMG_GetError());

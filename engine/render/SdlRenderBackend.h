@@ -1,7 +1,8 @@
 #pragma once
 // Draws the frame's list with an SDL renderer: into a window, or off screen with the
 // software renderer (tests, benchmarks). Sprite textures come from the image file under the
-// resource root (SVG rasterised at the sprite's size), or a placeholder; texts are rasterised once per run and size, then reused.
+// resource root (an SVG rasterised at the sprite's size), or a placeholder; texts are
+// rasterised once per run and size, then reused.
 #include <map>
 #include <memory>
 #include <string>

@@ -33,9 +33,8 @@ void ReadBorder(const json& j, Sprite& s) {
     const auto it = j.find("border");
     if (it == j.end()) return;
     const bool ok = it->is_array() && it->size() == 4 &&
-                    std::all_of(it->begin(), it->end(), [](const json& v) {
-                        return v.is_number() && v.get<float>() >= 0;
-                    });
+                    std::all_of(it->begin(), it->end(),
+                                [](const json& v) { return v.is_number() && v.get<float>() >= 0; });
     if (!ok) {
         Log::Warningf("Sprite manifest: '{}' border must be four numbers, 0 or more", s.name);
         return;
