@@ -138,7 +138,9 @@ def main(a):
     ]
     for n, (top, bottom, scene) in enumerate(scenes, start=1):
         body = f'<rect width="{W}" height="{H}" fill="url(#sky)"/>' + scene()
-        put(f"BackGround_{n}", "backgrounds", f"BackGround_{n}", svg(W, H, body, defs=sky(top, bottom)))
+        # drawn in 800 x 1400 units, rasterised at half that (the sprite's 50 pixels a unit)
+        put(f"BackGround_{n}", "backgrounds", f"BackGround_{n}",
+            svg(W // 2, H // 2, body, view=f"0 0 {W} {H}", defs=sky(top, bottom)))
 
     # ------------------------------------------------------------ the ground
     gw, gh = 1325, 280  # the view's width and a unit to spare, by the floor's depth
