@@ -75,7 +75,7 @@ void NetworkConfigComp::Awake() {
     // No address at all is the normal offline game; an address that does not read is a
     // deployment mistake.
     if (address.empty())
-        engine::Log::Infof("Backend: no server address for environment {}, playing offline",
+        engine::Log::Infof("Backend: no server address set for environment {}",
                            static_cast<int>(Environment));
     else if (serverUrl.empty())
         engine::Log::Warningf("Backend server address for environment {} is not set or not valid",

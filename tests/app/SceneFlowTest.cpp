@@ -9,6 +9,8 @@
 #include "ui/MainSceneUI.h"
 #include "ui/UIPopupManager.h"
 #include "app/ZQSceneManager.h"
+#include "app/ZQSystem.h"
+#include "engine/render/Camera.h"
 #include "cmd/GameRegistration.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -264,6 +266,23 @@ TEST_F(SceneFlowTest, GuardSendsAStraySceneBackToTheTitle) {
     EXPECT_EQ(tw.log().Count(LogLevel::Warning, "ZQ Comeback Splash Screen"), 1);
     tw.Step(1, kDt);
     EXPECT_EQ(Active(), "Scene_Login");
+}
+
+// The screen's corners on the ground, seen by a camera looking down from y = 10.
+TEST(ZQSystemBounds, CornersOfTheScreenOnTheGround) {
+    engine::TestWorld tw;
+    auto& go = tw.world().CreateGameObject("Main Camera");
+    go.SetTag("MainCamera");
+    go.transform().SetPosition({1, 10, 2});
+    go.transform().SetEulerAngles({90, 0, 0});
+    auto& camera = go.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(5);
+    auto& system = tw.world().CreateGameObject("System").AddComponent<ZQSystem>();
+    system.CalculateBound();
+    EXPECT_NEAR(system.boundRight - system.boundLeft, 10 * camera.aspect(), 1e-3);
+    EXPECT_NEAR((system.boundLeft + system.boundRight) / 2, 1, 1e-3);
+    EXPECT_NEAR(std::abs(system.boundTop - system.boundBottom), 10, 1e-3);
+    EXPECT_NEAR((system.boundBottom + system.boundTop) / 2, 2, 1e-3);
 }
 
 }  // namespace

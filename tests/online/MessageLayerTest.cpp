@@ -365,7 +365,7 @@ TEST_F(MessageLayer, NoBackendAddressIsTheOfflineGameAndLogsNoError) {
     auto& go = world().CreateGameObject("Backend");
     go.AddComponent<NetworkConfigComp>();  // TEST, with no address and no key
     test->Step();
-    EXPECT_EQ(log.Count(LogLevel::Info, "playing offline"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Info, "Backend: no server address set for environment 2"), 1);
     EXPECT_EQ(log.Count(LogLevel::Error, ""), 0);
     EXPECT_EQ(log.Count(LogLevel::Warning, ""), 0);
 }
