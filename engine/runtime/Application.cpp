@@ -1,7 +1,10 @@
 #include "engine/runtime/Application.h"
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <csignal>
+#include <ctime>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -39,6 +42,22 @@ void TakeSignal() {
     if (signal == 0 || S().quit) return;
     Log::Infof("Quit asked by {}", signal == SIGINT ? "SIGINT" : "SIGTERM");
     Application::Quit();
+}
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// What the windowed frames cost the machine: all the process's threads (the renderer's and
+// the mixer's too), and the largest resident set it reached.
+void LogFrameCost(long long frames, double cpuSeconds) {
+    if (frames <= 0) return;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Log::Infof("Frame cost: {:.2f} ms of CPU a frame over {} frames; peak memory {} MB",
+               cpuSeconds * 1000.0 / static_cast<double>(frames), frames, usage.ru_maxrss / 1024);
 }
 }  // namespace
 
@@ -115,6 +134,7 @@ int Application::Run(World& world, const RunOptions& options, FrameBackend* wind
     }
     if (!options.firstScene.empty()) SceneManager::LoadSceneImmediate(options.firstScene);
     long long frames = 0;
+    const double cpuStart = ProcessCpuSeconds();
     while (!S().quit && (options.maxFrames < 0 || frames < options.maxFrames)) {
         const int fps = S().targetFrameRate > 0 ? S().targetFrameRate : 60;
         const double frameSeconds = 1.0 / fps;
@@ -132,6 +152,7 @@ int Application::Run(World& world, const RunOptions& options, FrameBackend* wind
         }
         ++frames;
     }
+    if (backend) LogFrameCost(frames, ProcessCpuSeconds() - cpuStart);
     world.SendApplicationQuit();
     PlayerPrefs::Save();  // pending changes are kept at quit
     Log::Infof("Application stopped after {} frames", frames);
