@@ -70,29 +70,11 @@ SurfacePtr LoadImageFile(const Sprite& s) {
     return img;
 }
 
-// An unrotated quad with one colour: its target rectangle and texture rectangle.
-bool AsAlignedQuad(const DrawVertex* v, SDL_FRect& dst, float (&uv)[4]) {
-    // Vertex order of a quad: 0 1 2 0 2 3 (corners bottom-left, top-left, top-right, bottom-right).
-    const DrawVertex& bl = v[0];
-    const DrawVertex& tl = v[1];
-    const DrawVertex& tr = v[2];
-    const DrawVertex& br = v[5];
-    if (bl.position.x != tl.position.x || tr.position.x != br.position.x ||
-        tl.position.y != tr.position.y || bl.position.y != br.position.y)
-        return false;
-    if (tl.position.x > tr.position.x || tl.position.y > bl.position.y) return false;
-    for (int i = 1; i < 6; ++i) {
-        const Color32 a = v[0].color, b = v[i].color;
-        if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return false;
-    }
-    if (tl.uv.x != bl.uv.x || tr.uv.x != br.uv.x || tl.uv.y != tr.uv.y || bl.uv.y != br.uv.y)
-        return false;
-    dst = {tl.position.x, tl.position.y, tr.position.x - tl.position.x,
-           bl.position.y - tl.position.y};
-    uv[0] = tl.uv.x;
-    uv[1] = tl.uv.y;
-    uv[2] = br.uv.x;
-    uv[3] = br.uv.y;
+// Nothing of a command shows when every vertex is fully transparent (hit areas, faded
+// panels): drawing it would only cost a fill.
+bool Invisible(const DrawVertex* v, std::uint32_t count) {
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (v[i].color.a != 0) return false;
     return true;
 }
 
@@ -207,53 +189,41 @@ void SdlRenderBackend::EvictStaleTexts() {
     }
 }
 
+SDL_Texture* SdlRenderBackend::CommandTexture(const engine::DrawCommand& c, bool& skip) {
+    skip = false;
+    if (c.kind == DrawKind::Sprite) return SpriteTexture(c.sprite);
+    if (c.kind != DrawKind::Text) return nullptr;
+    SDL_Texture* t = TextTexture(c.text, c.fontPixels);
+    skip = t == nullptr;  // nothing to show (an empty run)
+    return t;
+}
+
+void SdlRenderBackend::FlushBatch() {
+    if (!batch_.empty())
+        SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
+                           nullptr, 0);
+    batch_.clear();
+}
+
+// Commands that follow each other on one texture (or none) go to SDL as one call: the tint of
+// each rides on its vertices, so no texture or colour state changes between them.
 void SdlRenderBackend::DrawCommand(const DrawList& list, const engine::DrawCommand& c) {
     if (c.vertexCount == 0) return;
-    SDL_Texture* tex = nullptr;
-    if (c.kind == DrawKind::Sprite) tex = SpriteTexture(c.sprite);
-    if (c.kind == DrawKind::Text) {
-        tex = TextTexture(c.text, c.fontPixels);
-        if (!tex) return;
-    }
     const DrawVertex* v = list.vertices().data() + c.firstVertex;
-    SDL_FRect dst;
-    float uv[4];
-    if (c.vertexCount == 6 && AsAlignedQuad(v, dst, uv)) {
-        const Color32 col = v[0].color;
-        if (!tex) {
-            SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-            SDL_RenderFillRectF(renderer_, &dst);
-            return;
-        }
-        int tw = 0, th = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-        const float u0 = std::min(uv[0], uv[2]), u1 = std::max(uv[0], uv[2]);
-        const float v0 = std::min(uv[1], uv[3]), v1 = std::max(uv[1], uv[3]);
-        const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)),
-                           static_cast<int>(std::lround(v0 * th)),
-                           std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
-                           std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
-        int flip = SDL_FLIP_NONE;
-        if (uv[0] > uv[2]) flip |= SDL_FLIP_HORIZONTAL;
-        if (uv[1] > uv[3]) flip |= SDL_FLIP_VERTICAL;
-        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(tex, col.a);
-        SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
-        return;
+    if (Invisible(v, c.vertexCount)) return;
+    bool skip = false;
+    SDL_Texture* tex = CommandTexture(c, skip);
+    if (skip) return;
+    if (tex != batchTexture_) {
+        FlushBatch();
+        batchTexture_ = tex;
     }
-    if (tex) {
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-    }
-    scratch_.resize(sizeof(SDL_Vertex) * c.vertexCount);
-    auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
     for (std::uint32_t i = 0; i < c.vertexCount; ++i) {
-        out[i].position = {v[i].position.x, v[i].position.y};
-        out[i].tex_coord = {v[i].uv.x, v[i].uv.y};
-        out[i].color = {v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a};
+        const DrawVertex& d = v[i];
+        batch_.push_back(SDL_Vertex{{d.position.x, d.position.y},
+                                    {d.color.r, d.color.g, d.color.b, d.color.a},
+                                    {d.uv.x, d.uv.y}});
     }
-    SDL_RenderGeometry(renderer_, tex, out, static_cast<int>(c.vertexCount), nullptr, 0);
 }
 
 void SdlRenderBackend::Draw(const DrawList& list, const Color& clear) {
@@ -262,8 +232,10 @@ void SdlRenderBackend::Draw(const DrawList& list, const Color& clear) {
     const Color32 c = ToColor32(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
+    batchTexture_ = nullptr;
     for (const engine::DrawCommand& cmd : list.commands())
         DrawCommand(list, cmd);
+    FlushBatch();
     if (frame_ % 60 == 0) EvictStaleTexts();
 }
 

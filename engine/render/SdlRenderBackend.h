@@ -15,6 +15,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -45,6 +46,9 @@ class SdlRenderBackend final : public RenderBackend {
   private:
     SdlRenderBackend() = default;
     void DrawCommand(const DrawList& list, const engine::DrawCommand& c);
+    // The command's texture (null for a solid fill); skip when it has nothing to show.
+    SDL_Texture* CommandTexture(const engine::DrawCommand& c, bool& skip);
+    void FlushBatch();
     void EvictStaleTexts();
 
     struct TextEntry {
@@ -60,7 +64,9 @@ class SdlRenderBackend final : public RenderBackend {
     SDL_Renderer* renderer_ = nullptr;
     std::unordered_map<std::string, TextEntry> texts_;
     std::map<const Sprite*, SpriteEntry> sprites_;
-    std::vector<char> scratch_;
+    // Vertices of consecutive commands on one texture, drawn as one call.
+    std::vector<SDL_Vertex> batch_;
+    SDL_Texture* batchTexture_ = nullptr;
     long long frame_ = 0;
 };
 
