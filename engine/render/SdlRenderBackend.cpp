@@ -70,6 +70,49 @@ SurfacePtr LoadImageFile(const Sprite& s) {
     return img;
 }
 
+// Every pixel fully covering: such a picture needs no blending when drawn at full alpha.
+bool Opaque(SDL_Surface* s) {
+    if (!s) return false;
+    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return true;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return false;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) +
+                          static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+// The box a command's vertices span.
+SDL_FRect VertexBounds(const DrawVertex* v, std::uint32_t count) {
+    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+    for (std::uint32_t i = 1; i < count; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool FullAlpha(const DrawVertex* v, std::uint32_t count) {
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (v[i].color.a != 255) return false;
+    return true;
+}
+
+// An unrotated quad (vertex order 0 1 2 0 2 3 from the corners bottom-left, top-left,
+// top-right, bottom-right) that covers the whole target.
+bool CoversTarget(const DrawVertex* v, std::uint32_t count, const SDL_FRect& box, Vector2 size) {
+    if (count != 6) return false;
+    if (v[0].position.x != v[1].position.x || v[1].position.y != v[2].position.y ||
+        v[2].position.x != v[5].position.x || v[5].position.y != v[0].position.y)
+        return false;
+    return box.x <= 0 && box.y <= 0 && box.x + box.w >= size.x && box.y + box.h >= size.y;
+}
+
 // Nothing of a command shows when every vertex is fully transparent (hit areas, faded
 // panels): drawing it would only cost a fill.
 bool Invisible(const DrawVertex* v, std::uint32_t count) {
@@ -82,7 +125,12 @@ bool Invisible(const DrawVertex* v, std::uint32_t count) {
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, bool software) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // A software renderer blits to the window itself, with no GL context behind it.
+    // The renderer named in SDL_RENDER_DRIVER wins over ours: SDL tries it first.
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (named && *named) software = SDL_strcasecmp(named, "software") == 0;
+    // A software renderer blits to the window itself, with no GL context behind it: else SDL
+    // would show each frame through a GL texture, on a rasteriser of its own when there is no
+    // GPU. An SDL_FRAMEBUFFER_ACCELERATION set in the environment still wins.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
     b->window_ = window;
@@ -94,6 +142,13 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window
         Log::Errorf("No SDL renderer for the window: {}", SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(b->renderer_, &info);
+    const std::string name = info.name ? info.name : "unknown";
+    if (named && *named && SDL_strcasecmp(named, name.c_str()) != 0)
+        Log::Warningf("SDL_RENDER_DRIVER asks for \"{}\", which is not here; drawing with \"{}\"",
+                      named, name);
+    Log::Infof("Renderer: {}", name);
     SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
     return b;
 }
@@ -150,7 +205,7 @@ SDL_Texture* SdlRenderBackend::SpriteTexture(const std::shared_ptr<const Sprite>
                       sprite->name);
     if (!surface) surface = PlaceholderArt::Make(*sprite);
     SDL_Texture* t = ToTexture(renderer_, surface.get());
-    sprites_[sprite.get()] = SpriteEntry{sprite, t};
+    sprites_[sprite.get()] = SpriteEntry{sprite, t, t && Opaque(surface.get())};
     return t;
 }
 
@@ -198,25 +253,46 @@ SDL_Texture* SdlRenderBackend::CommandTexture(const engine::DrawCommand& c, bool
     return t;
 }
 
+bool SdlRenderBackend::OpaqueTexture(const engine::DrawCommand& c) const {
+    if (c.kind != DrawKind::Sprite || !c.sprite) return false;
+    const auto it = sprites_.find(c.sprite.get());
+    return it != sprites_.end() && it->second.opaque;
+}
+
 void SdlRenderBackend::FlushBatch() {
-    if (!batch_.empty())
+    if (!batch_.empty()) {
+        if (batchTexture_)
+            SDL_SetTextureBlendMode(batchTexture_, static_cast<SDL_BlendMode>(batchBlend_));
         SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
                            nullptr, 0);
+    }
     batch_.clear();
 }
 
 // Commands that follow each other on one texture (or none) go to SDL as one call: the tint of
-// each rides on its vertices, so no texture or colour state changes between them.
+// each rides on its vertices, so no texture or colour state changes between them. What lies
+// wholly off the target or shows nothing is left out; an opaque picture at full alpha is
+// copied without blending, and when it covers the whole target the clear is left out too.
 void SdlRenderBackend::DrawCommand(const DrawList& list, const engine::DrawCommand& c) {
     if (c.vertexCount == 0) return;
     const DrawVertex* v = list.vertices().data() + c.firstVertex;
     if (Invisible(v, c.vertexCount)) return;
+    const SDL_FRect box = VertexBounds(v, c.vertexCount);
+    if (box.x >= target_.x || box.y >= target_.y || box.x + box.w <= 0 || box.y + box.h <= 0)
+        return;
     bool skip = false;
     SDL_Texture* tex = CommandTexture(c, skip);
     if (skip) return;
-    if (tex != batchTexture_) {
+    const bool opaque = tex && OpaqueTexture(c) && FullAlpha(v, c.vertexCount);
+    if (clearPending_) {
+        clearPending_ = false;
+        if (!opaque || !CoversTarget(v, c.vertexCount, box, target_)) Clear();
+    }
+    const int blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (tex != batchTexture_ || (tex && blend != batchBlend_)) {
         FlushBatch();
         batchTexture_ = tex;
+        batchBlend_ = blend;
     }
     for (std::uint32_t i = 0; i < c.vertexCount; ++i) {
         const DrawVertex& d = v[i];
@@ -226,16 +302,23 @@ void SdlRenderBackend::DrawCommand(const DrawList& list, const engine::DrawComma
     }
 }
 
+void SdlRenderBackend::Clear() {
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
 void SdlRenderBackend::Draw(const DrawList& list, const Color& clear) {
     if (!renderer_) return;
     ++frame_;
-    const Color32 c = ToColor32(clear);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    clear_ = ToColor32(clear);
+    target_ = size();
+    clearPending_ = true;
     batchTexture_ = nullptr;
     for (const engine::DrawCommand& cmd : list.commands())
         DrawCommand(list, cmd);
     FlushBatch();
+    if (clearPending_) Clear();
+    clearPending_ = false;
     if (frame_ % 60 == 0) EvictStaleTexts();
 }
 

@@ -48,7 +48,9 @@ class SdlRenderBackend final : public RenderBackend {
     void DrawCommand(const DrawList& list, const engine::DrawCommand& c);
     // The command's texture (null for a solid fill); skip when it has nothing to show.
     SDL_Texture* CommandTexture(const engine::DrawCommand& c, bool& skip);
+    bool OpaqueTexture(const engine::DrawCommand& c) const;
     void FlushBatch();
+    void Clear();
     void EvictStaleTexts();
 
     struct TextEntry {
@@ -58,6 +60,7 @@ class SdlRenderBackend final : public RenderBackend {
     struct SpriteEntry {
         std::weak_ptr<const Sprite> sprite;
         SDL_Texture* texture = nullptr;
+        bool opaque = false;  // every pixel at full alpha
     };
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // off screen only
@@ -67,6 +70,11 @@ class SdlRenderBackend final : public RenderBackend {
     // Vertices of consecutive commands on one texture, drawn as one call.
     std::vector<SDL_Vertex> batch_;
     SDL_Texture* batchTexture_ = nullptr;
+    int batchBlend_ = 0;  // an SDL_BlendMode
+    // The frame being drawn: its clear colour, size, and whether the clear is still to come.
+    Color32 clear_;
+    Vector2 target_;
+    bool clearPending_ = false;
     long long frame_ = 0;
 };
 
