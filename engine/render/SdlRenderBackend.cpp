@@ -265,6 +265,7 @@ void SdlRenderBackend::FlushBatch() {
             SDL_SetTextureBlendMode(batchTexture_, static_cast<SDL_BlendMode>(batchBlend_));
         SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
                            nullptr, 0);
+        ++calls_;
     }
     batch_.clear();
 }
@@ -305,6 +306,7 @@ void SdlRenderBackend::DrawCommand(const DrawList& list, const engine::DrawComma
 void SdlRenderBackend::Clear() {
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
     SDL_RenderClear(renderer_);
+    ++calls_;
 }
 
 void SdlRenderBackend::Draw(const DrawList& list, const Color& clear) {
@@ -313,12 +315,14 @@ void SdlRenderBackend::Draw(const DrawList& list, const Color& clear) {
     clear_ = ToColor32(clear);
     target_ = size();
     clearPending_ = true;
+    calls_ = 0;
     batchTexture_ = nullptr;
     for (const engine::DrawCommand& cmd : list.commands())
         DrawCommand(list, cmd);
     FlushBatch();
     if (clearPending_) Clear();
     clearPending_ = false;
+    lastCalls_ = calls_;
     if (frame_ % 60 == 0) EvictStaleTexts();
 }
 

@@ -42,6 +42,8 @@ class SdlRenderBackend final : public RenderBackend {
     // waits for a rasterisation later; answers how many were made.
     int PreloadSprites();
     std::size_t cachedTextCount() const { return texts_.size(); }
+    // Drawing calls the last frame made to SDL (its clear included).
+    int lastCallCount() const { return lastCalls_; }
 
   private:
     SdlRenderBackend() = default;
@@ -75,6 +77,7 @@ class SdlRenderBackend final : public RenderBackend {
     Color32 clear_;
     Vector2 target_;
     bool clearPending_ = false;
+    int calls_ = 0, lastCalls_ = 0;
     long long frame_ = 0;
 };
 
