@@ -4,8 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
+#include <vector>
 
+#include "engine/audio/WavEncoder.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -33,7 +38,48 @@ bool SdlMixerAudioBackend::Open() {
     }
     Mix_AllocateChannels(kChannels);
     open_ = true;
+    PrepareDeclared();
     return true;
+}
+
+void SdlMixerAudioBackend::PrepareDeclared() {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    for (const std::string& path : AudioClip::DeclaredPaths())
+        if (auto clip = AudioClip::Load(path); clip && clip->synthesised()) clips.push_back(clip);
+    // Synthesis is the slow part and each clip is made on its own, so a few threads share
+    // it; the mixer takes the finished files on this thread.
+    std::vector<std::vector<std::uint8_t>> files(clips.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < clips.size();)
+            files[i] = WavEncoder::Encode(clips[i]->Synthesise());
+    };
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
+    std::vector<std::jthread> threads;
+    for (unsigned i = 0; i < helpers; ++i)
+        threads.emplace_back(work);
+    work();
+    threads.clear();
+    std::size_t made = 0;
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        Mix_Chunk* chunk = Load(files[i]);
+        if (!chunk)
+            Log::Warningf("Sound '{}' could not be made ({}); playing it silent", clips[i]->path(),
+                          Mix_GetError());
+        made += chunk != nullptr;
+        chunks_.emplace(clips[i]->path(), chunk);
+        files[i] = {};
+    }
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    Log::Infof("Made {} sounds in {:.0f} ms", made, took.count());
+}
+
+Mix_Chunk* SdlMixerAudioBackend::Load(const std::vector<std::uint8_t>& wav) {
+    if (wav.empty()) return nullptr;
+    // The mixer copies the samples into its own format, so the WAV bytes can go once loaded.
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
@@ -47,15 +93,21 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
 }
 
 Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClip& clip) {
-    const std::string file = clip.file().string();
-    auto it = chunks_.find(file);
+    const std::string key = clip.synthesised() ? clip.path() : clip.file().string();
+    auto it = chunks_.find(key);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = Decode(clip);
     if (!chunk)
         Log::Warningf("Sound '{}' could not be decoded ({}); playing it silent", clip.path(),
                       Mix_GetError());
-    chunks_.emplace(file, chunk);
+    chunks_.emplace(key, chunk);
     return chunk;
+}
+
+Mix_Chunk* SdlMixerAudioBackend::Decode(const AudioClip& clip) {
+    if (!clip.synthesised()) return Mix_LoadWAV(clip.file().string().c_str());
+    const Waveform wave = clip.Synthesise();  // declared after the device opened
+    return wave.empty() ? nullptr : Load(WavEncoder::Encode(wave));
 }
 
 int SdlMixerAudioBackend::ChannelOf(std::uint64_t id) const {

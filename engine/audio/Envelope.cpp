@@ -1,0 +1,99 @@
+#include "engine/audio/Envelope.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+bool Geometric(float from, float to, Envelope::Curve curve) {
+    return curve == Envelope::Curve::Exponential && from != 0 && to != 0 && (from > 0) == (to > 0);
+}
+
+}  // namespace
+
+Envelope& Envelope::To(float value, double seconds, Curve curve) {
+    segments_.push_back({value, std::max(0.0, seconds), curve});
+    return *this;
+}
+
+Envelope& Envelope::Hold(double seconds) {
+    return To(last(), seconds);
+}
+
+Envelope Envelope::Percussive(double attack, double decay) {
+    Envelope e(0.0f);
+    e.To(1.0f, attack).To(0.001f, decay, Curve::Exponential).To(0.0f, 0.005);
+    return e;
+}
+
+Envelope Envelope::Adsr(double attack, double decay, float sustain, double release,
+                        double seconds) {
+    Envelope e(0.0f);
+    e.To(1.0f, attack).To(sustain, decay);
+    e.Hold(std::max(0.0, seconds - attack - decay - release)).To(0.0f, release);
+    return e;
+}
+
+double Envelope::seconds() const {
+    double total = 0;
+    for (const Segment& s : segments_)
+        total += s.seconds;
+    return total;
+}
+
+float Envelope::At(double t) const {
+    float from = start_;
+    for (const Segment& s : segments_) {
+        if (t < s.seconds) {
+            const double f = s.seconds > 0 ? std::max(0.0, t) / s.seconds : 1.0;
+            if (Geometric(from, s.value, s.curve))
+                return static_cast<float>(from * std::pow(s.value / from, f));
+            return static_cast<float>(from + (s.value - from) * f);
+        }
+        t -= s.seconds;
+        from = s.value;
+    }
+    return from;
+}
+
+Waveform Envelope::Render(double seconds) const {
+    Waveform out(seconds);
+    std::span<float> w = out.samples();
+    std::size_t at = 0;
+    double from = start_;
+    double carried = 0;  // time already spent in the segment at `at`, in samples
+    for (const Segment& s : segments_) {
+        const double length = s.seconds * Waveform::kRate;
+        if (length <= 0) {
+            from = s.value;
+            continue;
+        }
+        // Samples whose time falls inside this segment: t in [start, start + length).
+        const double first = carried;
+        const auto count = static_cast<std::size_t>(std::max(0.0, std::ceil(length - first)));
+        const std::size_t end = std::min(w.size(), at + count);
+        if (Geometric(static_cast<float>(from), s.value, s.curve)) {
+            const double ratio = std::pow(s.value / from, 1.0 / length);
+            double v = from * std::pow(s.value / from, first / length);
+            for (std::size_t i = at; i < end; ++i, v *= ratio)
+                w[i] = static_cast<float>(v);
+        } else {
+            const double step = (s.value - from) / length;
+            double v = from + step * first;
+            for (std::size_t i = at; i < end; ++i, v += step)
+                w[i] = static_cast<float>(v);
+        }
+        carried = first + static_cast<double>(count) - length;
+        at = end;
+        from = s.value;
+    }
+    std::fill(w.begin() + static_cast<std::ptrdiff_t>(at), w.end(), static_cast<float>(from));
+    return out;
+}
+
+Waveform& Envelope::Apply(Waveform& wave) const {
+    return wave.Multiply(Render(wave.seconds()));
+}
+
+}  // namespace engine
