@@ -1,5 +1,6 @@
 #include "assets/audio/SoundKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assets::sound {
@@ -16,28 +17,42 @@ float Note(std::string_view name) {
     return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
 }
 
+namespace {
+
+// How long a sound shaped by `amp` is heard: up to where the envelope falls silent for good.
+double Heard(double seconds, const Envelope& amp) {
+    return amp.last() == 0.0f && amp.seconds() > 0 ? std::min(seconds, amp.seconds()) : seconds;
+}
+
+// Shapes `w` by `amp` and pads it with the silence after the envelope's end.
+Waveform Shaped(Waveform w, const Envelope& amp, double seconds) {
+    amp.Apply(w);
+    return w.Resize(seconds);
+}
+
+}  // namespace
+
 Waveform Tone(WaveShape shape, float hz, double seconds, const Envelope& amp) {
-    Waveform w = Oscillator(shape).Render(hz, seconds);
-    return amp.Apply(w);
+    return Shaped(Oscillator(shape).Render(hz, Heard(seconds, amp)), amp, seconds);
 }
 
 Waveform Tone(WaveShape shape, const Envelope& pitch, double seconds, const Envelope& amp,
               float vibratoHz, float vibratoDepth) {
-    Waveform w = Oscillator(shape).Vibrato(vibratoHz, vibratoDepth).Render(pitch, seconds);
-    return amp.Apply(w);
+    return Shaped(Oscillator(shape).Vibrato(vibratoHz, vibratoDepth).Render(pitch, Heard(seconds, amp)),
+                  amp, seconds);
 }
 
 Waveform Burst(std::uint64_t seed, double seconds, const Filter& filter, const Envelope& amp) {
-    Waveform w = Noise(seed).White(seconds);
+    Waveform w = Noise(seed).White(Heard(seconds, amp));
     filter.Apply(w);
-    return amp.Apply(w);
+    return Shaped(std::move(w), amp, seconds);
 }
 
 Waveform Sweep(std::uint64_t seed, double seconds, const Filter& filter, const Envelope& sweep,
                const Envelope& amp) {
-    Waveform w = Noise(seed).White(seconds);
+    Waveform w = Noise(seed).White(Heard(seconds, amp));
     filter.Apply(w, sweep);
-    return amp.Apply(w);
+    return Shaped(std::move(w), amp, seconds);
 }
 
 Waveform Bell(float hz, double seconds, float brightness) {
@@ -58,17 +73,18 @@ Waveform Bell(float hz, double seconds, float brightness) {
 }
 
 Waveform Pluck(float hz, double seconds, float decay) {
-    Waveform w = Oscillator(WaveShape::Square).PulseWidth(0.3f).Render(hz, seconds);
+    const Envelope amp = Envelope::Percussive(0.004, decay * 3);
+    Waveform w = Oscillator(WaveShape::Square).PulseWidth(0.3f).Render(hz, Heard(seconds, amp));
     Filter(FilterKind::LowPass, 1, 0.8f)
         .Apply(w, Envelope(hz * 8).To(hz * 1.5f, decay * 2, Curve::Exponential));
-    return Envelope::Percussive(0.004, decay * 3).Apply(w);
+    return Shaped(std::move(w), amp, seconds);
 }
 
 Waveform Pad(float hz, double seconds) {
-    // A slow vibrato stands in for a second, detuned voice at half the cost.
-    Waveform w = Oscillator(WaveShape::Saw).Vibrato(4.5f, 0.003f).Render(hz, seconds);
-    Filter(FilterKind::LowPass, hz * 3, 0.7f).Apply(w);
-    return Envelope::Adsr(0.08, 0.2, 0.7f, 0.15, seconds).Apply(w.Gain(0.7f));
+    // Soft as an organ: a triangle with a little of the octave above, no filter to run.
+    Waveform w = Oscillator(WaveShape::Triangle).Render(hz, seconds);
+    w.Mix(Oscillator(WaveShape::Sine).Render(hz * 2, seconds), 0.25f);
+    return Envelope::Adsr(0.08, 0.2, 0.7f, 0.15, seconds).Apply(w.Gain(0.6f));
 }
 
 Waveform Kick(double seconds) {

@@ -38,7 +38,7 @@ Waveform Sweep(std::uint64_t seed, double seconds, const Filter& filter, const E
 Waveform Bell(float hz, double seconds, float brightness = 1.0f);
 // A plucked note: a soft square, its brightness fading as it rings.
 Waveform Pluck(float hz, double seconds, float decay = 0.35f);
-// A soft held note for chords and pads.
+// A soft held note for chords.
 Waveform Pad(float hz, double seconds);
 // Drums.
 Waveform Kick(double seconds = 0.25);

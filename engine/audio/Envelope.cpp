@@ -57,43 +57,49 @@ float Envelope::At(double t) const {
     return from;
 }
 
-Waveform Envelope::Render(double seconds) const {
-    Waveform out(seconds);
-    std::span<float> w = out.samples();
+// Visits every sample of `w` with the curve's value there: put(sample, value).
+template <typename Put>
+void Envelope::Walk(std::span<float> w, Put put) const {
     std::size_t at = 0;
     double from = start_;
-    double carried = 0;  // time already spent in the segment at `at`, in samples
+    double carried = 0;  // how far into the current segment sample `at` lies, in samples
     for (const Segment& s : segments_) {
         const double length = s.seconds * Waveform::kRate;
         if (length <= 0) {
             from = s.value;
             continue;
         }
-        // Samples whose time falls inside this segment: t in [start, start + length).
-        const double first = carried;
-        const auto count = static_cast<std::size_t>(std::max(0.0, std::ceil(length - first)));
+        // The samples whose time falls inside this segment.
+        const auto count = static_cast<std::size_t>(std::max(0.0, std::ceil(length - carried)));
         const std::size_t end = std::min(w.size(), at + count);
         if (Geometric(static_cast<float>(from), s.value, s.curve)) {
             const double ratio = std::pow(s.value / from, 1.0 / length);
-            double v = from * std::pow(s.value / from, first / length);
+            double v = from * std::pow(s.value / from, carried / length);
             for (std::size_t i = at; i < end; ++i, v *= ratio)
-                w[i] = static_cast<float>(v);
+                put(w[i], static_cast<float>(v));
         } else {
             const double step = (s.value - from) / length;
-            double v = from + step * first;
+            double v = from + step * carried;
             for (std::size_t i = at; i < end; ++i, v += step)
-                w[i] = static_cast<float>(v);
+                put(w[i], static_cast<float>(v));
         }
-        carried = first + static_cast<double>(count) - length;
+        carried += static_cast<double>(count) - length;
         at = end;
         from = s.value;
     }
-    std::fill(w.begin() + static_cast<std::ptrdiff_t>(at), w.end(), static_cast<float>(from));
+    for (std::size_t i = at; i < w.size(); ++i)
+        put(w[i], static_cast<float>(from));
+}
+
+Waveform Envelope::Render(double seconds) const {
+    Waveform out(seconds);
+    Walk(out.samples(), [](float& s, float v) { s = v; });
     return out;
 }
 
 Waveform& Envelope::Apply(Waveform& wave) const {
-    return wave.Multiply(Render(wave.seconds()));
+    Walk(wave.samples(), [](float& s, float v) { s *= v; });
+    return wave;
 }
 
 }  // namespace engine

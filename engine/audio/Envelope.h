@@ -38,6 +38,9 @@ class Envelope {
         double seconds;
         Curve curve;
     };
+    template <typename Put>
+    void Walk(std::span<float> wave, Put put) const;
+
     float start_;
     std::vector<Segment> segments_;
 };

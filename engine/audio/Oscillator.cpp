@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -24,8 +25,8 @@ const std::array<float, kTable + 1>& SineTable() {
 float Sine(double phase) {
     const auto& t = SineTable();
     const double at = phase * kTable;
-    const auto i = static_cast<std::size_t>(at);
-    const auto f = static_cast<float>(at - static_cast<double>(i));
+    const int i = static_cast<int>(at);  // a signed conversion is one instruction
+    const auto f = static_cast<float>(at - i);
     return t[i] + (t[i + 1] - t[i]) * f;
 }
 
@@ -64,58 +65,84 @@ Oscillator& Oscillator::Phase(float cycles) {
     return *this;
 }
 
-Waveform Oscillator::Render(float frequency, double seconds) const {
-    return Render(Envelope(frequency), seconds);
-}
-
 namespace {
 
-// Fills `out` (holding Hz per sample) with the tone; `shape(phase, dt)` gives one sample.
-template <typename Shape>
-void Run(std::span<float> out, double phase, float vibratoHz, float vibratoDepth, Shape shape) {
+// Fills `out` with the tone at a steady `hz` (a double), or, given a pitch curve (any other
+// type), at the frequency each sample of `out` holds; `shape(phase, dt)` gives one sample.
+template <typename Hz, typename Shape>
+void Run(std::span<float> out, double phase, float vibratoHz, float vibratoDepth, Hz hz,
+         Shape shape) {
     constexpr double kStep = 1.0 / Waveform::kRate;
     constexpr double kTop = Waveform::kRate * 0.45;
+    if constexpr (std::is_same_v<Hz, double>) {
+        if (vibratoDepth <= 0) {
+            // A steady pitch: one phase step throughout.
+            const double dt = std::clamp(hz, 0.0, kTop) * kStep;
+            for (float& s : out) {
+                s = static_cast<float>(shape(phase, dt));
+                phase += dt;
+                if (phase >= 1.0) phase -= 1.0;
+            }
+            return;
+        }
+    }
     double vibrato = 0;
     const double vibratoStep = vibratoHz * kStep;
     for (float& s : out) {
-        double hz = std::clamp(static_cast<double>(s), 0.0, kTop);
+        double f = 0;
+        if constexpr (std::is_same_v<Hz, double>)
+            f = std::clamp(hz, 0.0, kTop);
+        else
+            f = std::clamp(static_cast<double>(s), 0.0, kTop);  // the pitch curve's sample
         if (vibratoDepth > 0) {
-            hz *= 1.0 + vibratoDepth * Sine(vibrato);
+            f *= 1.0 + vibratoDepth * Sine(vibrato);
             vibrato += vibratoStep;
             if (vibrato >= 1.0) vibrato -= 1.0;
         }
-        const double dt = hz * kStep;
+        const double dt = f * kStep;
         s = static_cast<float>(shape(phase, dt));
         phase += dt;
         if (phase >= 1.0) phase -= 1.0;
     }
 }
 
-}  // namespace
-
-Waveform Oscillator::Render(const Envelope& frequency, double seconds) const {
-    Waveform out = frequency.Render(seconds);  // Hz per sample, replaced by the tone
-    const std::span<float> s = out.samples();
-    const double width = width_;
-    switch (shape_) {
+template <typename Hz>
+void RunShape(WaveShape shape, std::span<float> out, double phase, float width, float vibratoHz,
+              float vibratoDepth, Hz hz) {
+    switch (shape) {
         case WaveShape::Sine:
-            Run(s, phase_, vibratoHz_, vibratoDepth_, [](double p, double) { return Sine(p); });
+            Run(out, phase, vibratoHz, vibratoDepth, hz, [](double p, double) { return Sine(p); });
             break;
         case WaveShape::Triangle:
-            Run(s, phase_, vibratoHz_, vibratoDepth_,
+            Run(out, phase, vibratoHz, vibratoDepth, hz,
                 [](double p, double) { return p < 0.5 ? 4 * p - 1 : 3 - 4 * p; });
             break;
         case WaveShape::Saw:
-            Run(s, phase_, vibratoHz_, vibratoDepth_,
+            Run(out, phase, vibratoHz, vibratoDepth, hz,
                 [](double p, double dt) { return 2 * p - 1 - PolyBlep(p, dt); });
             break;
         case WaveShape::Square:
-            Run(s, phase_, vibratoHz_, vibratoDepth_, [width](double p, double dt) {
-                const double fall = p >= width ? p - width : p - width + 1.0;
-                return (p < width ? 1.0 : -1.0) + PolyBlep(p, dt) - PolyBlep(fall, dt);
+            Run(out, phase, vibratoHz, vibratoDepth, hz, [w = double{width}](double p, double dt) {
+                const double fall = p >= w ? p - w : p - w + 1.0;
+                return (p < w ? 1.0 : -1.0) + PolyBlep(p, dt) - PolyBlep(fall, dt);
             });
             break;
     }
+}
+
+}  // namespace
+
+Waveform Oscillator::Render(float frequency, double seconds) const {
+    Waveform out(seconds);
+    RunShape(shape_, out.samples(), phase_, width_, vibratoHz_, vibratoDepth_,
+             static_cast<double>(frequency));
+    return out;
+}
+
+Waveform Oscillator::Render(const Envelope& frequency, double seconds) const {
+    Waveform out = frequency.Render(seconds);  // Hz per sample, replaced by the tone
+    struct Curve {};
+    RunShape(shape_, out.samples(), phase_, width_, vibratoHz_, vibratoDepth_, Curve{});
     return out;
 }
 

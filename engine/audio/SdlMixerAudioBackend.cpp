@@ -43,46 +43,82 @@ bool SdlMixerAudioBackend::Open() {
 }
 
 void SdlMixerAudioBackend::PrepareDeclared() {
-    const auto start = std::chrono::steady_clock::now();
-    std::vector<std::shared_ptr<const AudioClip>> clips;
+    madeSince_ = std::chrono::steady_clock::now();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) && rate == Waveform::kRate &&
+        format == AUDIO_S16SYS)
+        deviceChannels_ = channels;
+    batch_ = std::make_unique<Batch>();
     for (const std::string& path : AudioClip::DeclaredPaths())
-        if (auto clip = AudioClip::Load(path); clip && clip->synthesised()) clips.push_back(clip);
-    // Synthesis is the slow part and each clip is made on its own, so a few threads share
-    // it; the mixer takes the finished files on this thread.
-    std::vector<std::vector<std::uint8_t>> files(clips.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i; (i = next++) < clips.size();)
-            files[i] = WavEncoder::Encode(clips[i]->Synthesise());
-    };
-    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1;
-    std::vector<std::jthread> threads;
+        if (auto clip = AudioClip::Load(path); clip && clip->synthesised()) {
+            batch_->clips.push_back(clip);
+            pending_.emplace(path, batch_->made.emplace_back().get_future());
+        }
+    if (batch_->clips.empty()) return;
+    // Each clip is made on its own, so a few threads share the work; the mixer takes the
+    // finished samples on this thread.
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1;
     for (unsigned i = 0; i < helpers; ++i)
-        threads.emplace_back(work);
-    work();
-    threads.clear();
-    std::size_t made = 0;
-    for (std::size_t i = 0; i < clips.size(); ++i) {
-        Mix_Chunk* chunk = Load(files[i]);
-        if (!chunk)
-            Log::Warningf("Sound '{}' could not be made ({}); playing it silent", clips[i]->path(),
-                          Mix_GetError());
-        made += chunk != nullptr;
-        chunks_.emplace(clips[i]->path(), chunk);
-        files[i] = {};
-    }
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    Log::Infof("Made {} sounds in {:.0f} ms", made, took.count());
+        helpers_.emplace_back([this, batch = batch_.get()] {
+            for (std::size_t at; !batch->stop && (at = batch->next++) < batch->clips.size();)
+                batch->made[at].set_value(Make(*batch->clips[at]));
+        });
 }
 
-Mix_Chunk* SdlMixerAudioBackend::Load(const std::vector<std::uint8_t>& wav) {
-    if (wav.empty()) return nullptr;
-    // The mixer copies the samples into its own format, so the WAV bytes can go once loaded.
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+void SdlMixerAudioBackend::Collect(bool wait) {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (!wait && it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        Mix_Chunk* chunk = Chunk(it->second.get());
+        if (!chunk)
+            Log::Warningf("Sound '{}' could not be made ({}); playing it silent", it->first,
+                          Mix_GetError());
+        madeCount_ += chunk != nullptr;
+        chunks_.emplace(it->first, chunk);
+        it = pending_.erase(it);
+        if (pending_.empty()) {
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - madeSince_;
+            Log::Infof("Made {} sounds in {:.0f} ms", madeCount_, took.count());
+        }
+    }
+}
+
+void SdlMixerAudioBackend::WaitForSounds() {
+    Collect(true);
+}
+
+void SdlMixerAudioBackend::StopHelpers() {
+    if (batch_) batch_->stop = true;
+    helpers_.clear();  // joins them
+}
+
+SdlMixerAudioBackend::Made SdlMixerAudioBackend::Make(const AudioClip& clip) const {
+    const Waveform wave = clip.Synthesise();
+    if (wave.empty()) return {};
+    if (deviceChannels_ > 0) return {WavEncoder::Pcm(wave, deviceChannels_), {}};
+    return {{}, WavEncoder::Encode(wave)};
+}
+
+Mix_Chunk* SdlMixerAudioBackend::Chunk(Made made) {
+    if (!made.pcm.empty()) {
+        // The chunk plays from our buffer, kept until the mixer closes.
+        Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made.pcm.data()),
+                                             static_cast<Uint32>(made.pcm.size() * 2));
+        if (chunk) samples_.push_back(std::move(made.pcm));
+        return chunk;
+    }
+    if (made.wav.empty()) return nullptr;
+    // The mixer converts the file into its own buffer, so the WAV bytes can go once loaded.
+    SDL_RWops* rw = SDL_RWFromConstMem(made.wav.data(), static_cast<int>(made.wav.size()));
     return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
+    StopHelpers();
     if (!open_) return;
     Mix_HaltChannel(-1);
     for (auto& [file, chunk] : chunks_)
@@ -94,8 +130,15 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
 
 Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClip& clip) {
     const std::string key = clip.synthesised() ? clip.path() : clip.file().string();
-    auto it = chunks_.find(key);
-    if (it != chunks_.end()) return it->second;
+    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+    if (clip.synthesised() && pending_.count(key)) {
+        Collect(false);
+        if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+        // Asked for before it is made: worth the wait, for it is soon.
+        pending_.at(key).wait();
+        Collect(false);
+        return chunks_[key];
+    }
     Mix_Chunk* chunk = Decode(clip);
     if (!chunk)
         Log::Warningf("Sound '{}' could not be decoded ({}); playing it silent", clip.path(),
@@ -106,8 +149,7 @@ Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClip& clip) {
 
 Mix_Chunk* SdlMixerAudioBackend::Decode(const AudioClip& clip) {
     if (!clip.synthesised()) return Mix_LoadWAV(clip.file().string().c_str());
-    const Waveform wave = clip.Synthesise();  // declared after the device opened
-    return wave.empty() ? nullptr : Load(WavEncoder::Encode(wave));
+    return Chunk(Make(clip));  // declared after the device opened
 }
 
 int SdlMixerAudioBackend::ChannelOf(std::uint64_t id) const {

@@ -27,7 +27,16 @@ class Writer {
 }  // namespace
 
 std::int16_t WavEncoder::ToPcm(float sample) {
-    return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+    const float scaled = std::clamp(sample, -1.0f, 1.0f) * 32767.0f;
+    return static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));  // rounded
+}
+
+std::vector<std::int16_t> WavEncoder::Pcm(const Waveform& wave, int channels) {
+    const auto n = static_cast<std::size_t>(std::max(1, channels));
+    std::vector<std::int16_t> out(wave.size() * n);
+    for (std::size_t i = 0; i < wave.size(); ++i)
+        std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(i * n), n, ToPcm(wave[i]));
+    return out;
 }
 
 std::vector<std::uint8_t> WavEncoder::Encode(const Waveform& wave) {

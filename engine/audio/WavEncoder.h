@@ -1,5 +1,6 @@
 #pragma once
-// A waveform as a 16-bit PCM mono WAV file in memory: what SDL_mixer loads.
+// A waveform as 16-bit PCM: interleaved samples the mixer can play as they are, or a WAV
+// file in memory for it to load and convert.
 #include <cstdint>
 #include <vector>
 
@@ -9,8 +10,10 @@ namespace engine {
 
 class WavEncoder {
   public:
-    // Samples past [-1, 1] are clamped.
+    // A mono WAV file. Samples past [-1, 1] are clamped.
     static std::vector<std::uint8_t> Encode(const Waveform& wave);
+    // The samples, each repeated on `channels` channels.
+    static std::vector<std::int16_t> Pcm(const Waveform& wave, int channels);
     static std::int16_t ToPcm(float sample);
 };
 

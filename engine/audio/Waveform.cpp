@@ -19,14 +19,20 @@ Waveform& Waveform::Resize(double seconds) {
 
 Waveform& Waveform::Mix(const Waveform& other, float gain, double atSeconds) {
     const std::size_t at = SamplesFor(atSeconds);
-    for (std::size_t i = 0; i < other.size() && at + i < size(); ++i)
-        samples_[at + i] += other[i] * gain;
+    if (at >= size()) return *this;
+    const std::size_t n = std::min(other.size(), size() - at);
+    float* to = samples_.data() + at;
+    const float* from = other.samples_.data();
+    for (std::size_t i = 0; i < n; ++i)
+        to[i] += from[i] * gain;
     return *this;
 }
 
 Waveform& Waveform::Multiply(const Waveform& other) {
-    for (std::size_t i = 0; i < size(); ++i)
-        samples_[i] *= i < other.size() ? other[i] : 0.0f;
+    const std::size_t n = std::min(size(), other.size());
+    for (std::size_t i = 0; i < n; ++i)
+        samples_[i] *= other.samples_[i];
+    std::fill(samples_.begin() + static_cast<std::ptrdiff_t>(n), samples_.end(), 0.0f);
     return *this;
 }
 

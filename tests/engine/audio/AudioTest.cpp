@@ -198,7 +198,7 @@ TEST(SdlMixerAudio, PlaysThroughTheDummyDriverWithoutADevice) {
     Paths::ResetToDefaults();
 }
 
-TEST(SdlMixerAudio, OpeningMakesEveryDeclaredSoundBeforeItIsPlayed) {
+TEST(SdlMixerAudio, OpeningMakesEveryDeclaredSoundAndPlaysItWhenMade) {
     TestWorld tw;
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioClip::Reset();
@@ -208,12 +208,17 @@ TEST(SdlMixerAudio, OpeningMakesEveryDeclaredSoundBeforeItIsPlayed) {
     {
         SdlMixerAudioBackend mixer;
         if (!mixer.Open()) GTEST_SKIP() << "SDL_mixer would not open the dummy driver";
-        EXPECT_EQ(mixer.chunkCount(), 1u);
         Voice voice;
         voice.id = 1;
         voice.clip = AudioClip::Load("Audio/Sound/Hum");
-        mixer.Start(voice, 0);
+        mixer.Start(voice, 0);  // waits for it if the helpers have not made it yet
+        EXPECT_EQ(mixer.chunkCount(), 1u);
+        mixer.WaitForSounds();
         EXPECT_EQ(mixer.chunkCount(), 1u);  // played from what was made, not made again
+    }
+    {
+        SdlMixerAudioBackend closedEarly;  // closes while its helpers may still be at work
+        if (!closedEarly.Open()) GTEST_SKIP() << "SDL_mixer would not open the dummy driver";
     }
     AudioClip::Reset();
 }
