@@ -61,8 +61,12 @@ void SdlMixerAudioBackend::PrepareDeclared() {
     const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1;
     for (unsigned i = 0; i < helpers; ++i)
         helpers_.emplace_back([this, batch = batch_.get()] {
-            for (std::size_t at; !batch->stop && (at = batch->next++) < batch->clips.size();)
+            for (std::size_t at; !batch->stop && (at = batch->next++) < batch->clips.size();) {
                 batch->made[at].set_value(Make(*batch->clips[at]));
+                const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+                for (auto was = batch->doneAt.load(); was < now;)
+                    if (batch->doneAt.compare_exchange_weak(was, now)) break;
+            }
         });
 }
 
@@ -80,9 +84,11 @@ void SdlMixerAudioBackend::Collect(bool wait) {
         chunks_.emplace(it->first, chunk);
         it = pending_.erase(it);
         if (pending_.empty()) {
-            const std::chrono::duration<double, std::milli> took =
-                std::chrono::steady_clock::now() - madeSince_;
-            Log::Infof("Made {} sounds in {:.0f} ms", madeCount_, took.count());
+            const std::chrono::steady_clock::time_point done{
+                std::chrono::steady_clock::duration(batch_->doneAt.load())};
+            const std::chrono::duration<double, std::milli> took = done - madeSince_;
+            Log::Infof("Made {} sounds in {:.0f} ms on {} helper threads", madeCount_,
+                       took.count(), helpers_.size());
         }
     }
 }

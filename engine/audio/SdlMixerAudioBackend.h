@@ -76,6 +76,7 @@ class SdlMixerAudioBackend final : public AudioBackend {
         std::vector<std::promise<Made>> made;
         std::atomic<std::size_t> next = 0;
         std::atomic<bool> stop = false;
+        std::atomic<std::int64_t> doneAt = 0;  // steady-clock ticks when the last was made
     };
     std::unique_ptr<Batch> batch_;
     std::map<std::string, std::future<Made>> pending_;  // by path
