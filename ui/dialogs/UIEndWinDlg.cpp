@@ -93,7 +93,8 @@ void UIEndWinDlg::RecordProgress() {
 }
 
 void UIEndWinDlg::OnContinueClick() {
-    if (isPress) return;
+    // After Replay or Next the dialog is leaving for a level: no payout on top.
+    if (isPress || leaving_) return;
     isPress = true;
     hud::PlaySound(SoundName::PressButton);
     const engine::Vector3 from = total ? total->transform().position() : engine::Vector3{};
