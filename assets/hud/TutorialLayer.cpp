@@ -93,9 +93,16 @@ UIDialouge& AddDialogue(GameObject& canvas, PanelTween& tween) {
     return panel;
 }
 
+// Placed by its middle: the lessons give the point the picture stands on.
+Anchors Centred(engine::Vector2 point, engine::Vector2 size) {
+    Anchors a = Anchors::At(point, size);
+    a.pivot = {0.5f, 0.5f};
+    return a;
+}
+
 // The arrow flips and folds itself, and is placed in the canvas's own units when asked.
 TutorialArrow& AddArrow(GameObject& canvas) {
-    auto& image = AddImage(canvas, "Arrow", "TutorialArrow", Anchors::At({0, 0}, {72, 56}));
+    auto& image = AddImage(canvas, "Arrow", "TutorialArrow", Centred({0, 0}, {72, 56}));
     NoHits(image);
     image.SetEnabled(false);
     auto& arrow = image.gameObject().AddComponent<TutorialArrow>();
@@ -109,7 +116,7 @@ TutorialArrow& AddArrow(GameObject& canvas) {
 TutorialGesture& AddHand(GameObject& canvas) {
     GameObject& root = AddUiNode(canvas, "Hand", Anchors::Stretch());
     auto& gesture = root.AddComponent<TutorialGesture>();
-    auto& hand = AddImage(root, "HandImage", "TutorialHand", Anchors::At({0.2f, 0.56f}, {72, 72}));
+    auto& hand = AddImage(root, "HandImage", "TutorialHand", Centred({0.2f, 0.56f}, {72, 72}));
     NoHits(hand);
     gesture.hand = RefTo(hand);
     gesture.handDestination =

@@ -134,6 +134,7 @@ class LessonFixture : public MenuFixture {
             last = text;
             if (TapCatcherOn()) {
                 if (beforeAct) beforeAct();
+                if (!TapCatcherOn()) continue;  // the lesson ended meanwhile
                 Tap("TutorialCanvas/TapCatcher");
                 ++taps;
             } else if (WaitsForCut()) {
