@@ -241,8 +241,10 @@ TEST_F(TutorialDriverTest, AGraphicTwoPartsShareShowsWhenEitherShowsIt) {
     controller->currentTut = engine::Ref<BaseTutorialLevel>(&script);
     script.OnStart(controller);
     for (const auto& [level, step, clockBright, objectiveBright] :
-         std::vector<std::tuple<int, int, bool, bool>>{
-             {1, 1, false, true}, {1, 2, true, false}, {20, 3, false, false}, {20, 4, true, false}}) {
+         std::vector<std::tuple<int, int, bool, bool>>{{1, 1, false, true},
+                                                       {1, 2, true, false},
+                                                       {20, 3, false, false},
+                                                       {20, 4, true, false}}) {
         driver->level = level;
         script.queue = step;
         list.OnCallShow(0.3f);

@@ -33,13 +33,20 @@ enum class Part { Objective, Clock, Energy, Face, Health, Power, Score };
 
 const char* Name(Part p) {
     switch (p) {
-        case Part::Objective: return "objective";
-        case Part::Clock: return "clock";
-        case Part::Energy: return "energy";
-        case Part::Face: return "boss face";
-        case Part::Health: return "boss health bar";
-        case Part::Power: return "boss power bar";
-        case Part::Score: return "score";
+        case Part::Objective:
+            return "objective";
+        case Part::Clock:
+            return "clock";
+        case Part::Energy:
+            return "energy";
+        case Part::Face:
+            return "boss face";
+        case Part::Health:
+            return "boss health bar";
+        case Part::Power:
+            return "boss power bar";
+        case Part::Score:
+            return "score";
     }
     return "?";
 }
@@ -49,19 +56,30 @@ using Step = std::pair<int, int>;  // {level, step counter}
 // What each step's sentence is about: that part shows, every other dimmable part dims.
 const std::map<Step, std::set<Part>>& Bright() {
     static const std::map<Step, std::set<Part>> table{
-        {{1, 0}, {}},          {{1, 1}, {Part::Objective}}, {{1, 2}, {Part::Clock}},
-        {{2, 0}, {}},          {{2, 1}, {}},                {{3, 0}, {}},
-        {{3, 1}, {Part::Energy}}, {{3, 3}, {}},             {{3, 5}, {Part::Energy}},
-        {{4, 1}, {}},          {{8, 1}, {Part::Objective}}, {{11, 1}, {}},
-        {{12, 1}, {}},         {{12, 2}, {}},               {{12, 3}, {Part::Energy}},
-        {{20, 1}, {Part::Face}}, {{20, 2}, {Part::Health}}, {{20, 3}, {Part::Power}},
+        {{1, 0}, {}},
+        {{1, 1}, {Part::Objective}},
+        {{1, 2}, {Part::Clock}},
+        {{2, 0}, {}},
+        {{2, 1}, {}},
+        {{3, 0}, {}},
+        {{3, 1}, {Part::Energy}},
+        {{3, 3}, {}},
+        {{3, 5}, {Part::Energy}},
+        {{4, 1}, {}},
+        {{8, 1}, {Part::Objective}},
+        {{11, 1}, {}},
+        {{12, 1}, {}},
+        {{12, 2}, {}},
+        {{12, 3}, {Part::Energy}},
+        {{20, 1}, {Part::Face}},
+        {{20, 2}, {Part::Health}},
+        {{20, 3}, {Part::Power}},
         {{20, 4}, {Part::Clock}},
     };
     return table;
 }
 
-class TutorialStepsTest : public uitest::LessonFixture,
-                          public ::testing::WithParamInterface<int> {
+class TutorialStepsTest : public uitest::LessonFixture, public ::testing::WithParamInterface<int> {
   protected:
     void SetUp() override {
         // Frames only where a drawing window can open; the checks run either way.
@@ -78,9 +96,15 @@ class TutorialStepsTest : public uitest::LessonFixture,
             case Part::Objective:
                 root = hud.requireGrid ? &hud.requireGrid->transform() : nullptr;
                 break;
-            case Part::Clock: root = hud.lbTime ? &hud.lbTime->transform() : nullptr; break;
-            case Part::Energy: root = hud.energy.get(); break;
-            case Part::Face: root = boss && boss->image ? &boss->image->transform() : nullptr; break;
+            case Part::Clock:
+                root = hud.lbTime ? &hud.lbTime->transform() : nullptr;
+                break;
+            case Part::Energy:
+                root = hud.energy.get();
+                break;
+            case Part::Face:
+                root = boss && boss->image ? &boss->image->transform() : nullptr;
+                break;
             case Part::Health:
                 root = boss && boss->healthbar ? &boss->healthbar->transform() : nullptr;
                 break;
@@ -88,8 +112,9 @@ class TutorialStepsTest : public uitest::LessonFixture,
                 root = boss && boss->imgPower ? &boss->imgPower->transform() : nullptr;
                 break;
             case Part::Score:
-                root = hud.uiScore && hud.uiScore->scoreLabel ? &hud.uiScore->scoreLabel->transform()
-                                                              : nullptr;
+                root = hud.uiScore && hud.uiScore->scoreLabel
+                           ? &hud.uiScore->scoreLabel->transform()
+                           : nullptr;
                 break;
         }
         std::vector<const engine::Graphic*> out;
@@ -136,8 +161,8 @@ class TutorialStepsTest : public uitest::LessonFixture,
         const auto* script = Tutorial::instance->tutController->CurrentTut();
         EXPECT_TRUE(x0 >= -0.5f && x1 <= 540.5f && y0 >= -0.5f && y1 <= 960.5f)
             << what << " off the screen at level " << Tutorial::instance->Level() << " step "
-            << (script ? script->Queue() : -1) << ": x " << x0 << ".." << x1 << ", y " << y0
-            << ".." << y1;
+            << (script ? script->Queue() : -1) << ": x " << x0 << ".." << x1 << ", y " << y0 << ".."
+            << y1;
     }
 
     void CheckOnScreen() {

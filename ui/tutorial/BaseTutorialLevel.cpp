@@ -152,8 +152,7 @@ engine::Vector3 BaseTutorialLevel::CentreOf(const engine::Transform& t) {
     const auto* rect = dynamic_cast<const engine::RectTransform*>(&t);
     if (!rect) return t.position();
     const auto corners = rect->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2,
-            t.position().z};
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, t.position().z};
 }
 
 const engine::Transform* BaseTutorialLevel::ObjectiveItem(const engine::Transform* objective) {
@@ -238,8 +237,13 @@ engine::Routine BaseTutorialLevel::ArrowLater(engine::Ref<engine::Transform> tar
     co_await engine::WaitForSecondsRealtime(wait);
     TutorialArrow* arrow = tutController ? tutController->arrow.get() : nullptr;
     if (!target || !arrow) co_return;
-    arrow->UpdatePosition(ArrowOnScreen(CentreOf(*target) + HudOffset(offset), false), flip,
-                          false);
+    const engine::Vector3 centre = CentreOf(*target);
+    const engine::Vector3 side = HudOffset(offset);
+    const engine::Vector3 at = ArrowOnScreen(centre + side, false);
+    // Kept on the screen across the part it points at (a combo cut at the edge), the arrow
+    // turns round to point back at it.
+    const bool crossed = (side.x > 0 && at.x < centre.x) || (side.x < 0 && at.x > centre.x);
+    arrow->UpdatePosition(at, crossed ? !flip : flip, false);
 }
 
 void BaseTutorialLevel::ArrowAt(const engine::Vector3& position, float wait, bool flip,

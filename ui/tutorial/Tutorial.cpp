@@ -90,8 +90,7 @@ void Tutorial::Init(int lv) {
 }
 
 bool Tutorial::LessonDone(int lessonLevel) {
-    if (engine::PlayerPrefs::GetInt(kLessonDone + std::to_string(lessonLevel), 0) != 0)
-        return true;
+    if (engine::PlayerPrefs::GetInt(kLessonDone + std::to_string(lessonLevel), 0) != 0) return true;
     return !AnyLessonMark() && engine::PlayerPrefs::GetInt(kTutLevel, 0) >= lessonLevel;
 }
 
