@@ -165,7 +165,7 @@ void GamePlayManager::SetUpBoss(const ConfigLevelRecord& record) {
             bossRecord = ZQConfigManager::configBoss->GetLeveByID(record.bossID);
         if (!bossRecord)
             Log::Info("Level set-up: boss " + std::to_string(record.bossID) +
-                         " is not in the boss table");
+                      " is not in the boss table");
     }
     if (bar && bossRecord) bar->Init(*bossRecord, record.scorePass);
     if (bar) bar->gameObject().SetActive(bossRecord != nullptr);

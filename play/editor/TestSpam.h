@@ -51,9 +51,9 @@ class TestSpam : public engine::Behaviour {
             configTable->EndLoadAppend();
             engine::Log::Warning("Config loaded:" + configTable->GetName());
         } catch (const std::exception& e) {
-            engine::Log::Error("Load Config Error:" +
-                               (configTable ? configTable->GetName() : std::string()) + ", " +
-                               e.what());
+            engine::Log::Error(
+                "Load Config Error:" + (configTable ? configTable->GetName() : std::string()) +
+                ", " + e.what());
         }
     }
 };

@@ -8,7 +8,7 @@ template <typename Record>
 void CopyRecord(PatternData& d, const Record* r) {
     if (!r) {
         engine::Log::Info("Pattern " + std::to_string(d.id) +
-                             " has no record: it fires nothing and never hands over");
+                          " has no record: it fires nothing and never hands over");
         return;
     }
     d.name = r->name;

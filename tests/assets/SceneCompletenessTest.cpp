@@ -29,7 +29,8 @@ namespace {
 std::vector<std::string> Faults(const std::vector<std::string>& errors) {
     std::vector<std::string> out;
     for (const std::string& e : errors)
-        if (e.empty() || !std::all_of(e.begin(), e.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (e.empty() ||
+            !std::all_of(e.begin(), e.end(), [](char c) { return c >= '0' && c <= '9'; }))
             out.push_back(e);
     return out;
 }
