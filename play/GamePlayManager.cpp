@@ -106,9 +106,10 @@ void GamePlayManager::BackToMenu(const std::string& why) {
 void GamePlayManager::Init() {
     ++initCount;
     setUp_ = false;
+    // A level that cannot be set up sends the player back before a life is spent on it.
+    if (!LoadLevel()) return;
     StaminaCounter::UpdateStamina(-1);
     if (UserData::instance) UserData::SaveData();
-    if (!LoadLevel()) return;
     LighttingEffect::Count = 0;
     countPlayAgain = 0;
     amountPlayAgain = NUMBER_HEART_PLAY;

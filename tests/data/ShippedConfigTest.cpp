@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "data/ConfigManager.h"
 #include "data/Register.h"
 #include "data/ZQConfigManager.h"
 #include "engine/testing/TestWorld.h"
@@ -216,6 +217,38 @@ TEST_F(ShippedConfigTest, EffectsBossesBoostersStringsAndLessons) {
         }
         EXPECT_TRUE(ZQConfigManager::configLevel->HasLevel(l.level));
     }
+}
+
+// The second framework's tables over the shipped resources: all loaded and empty, quietly.
+TEST_F(ShippedConfigTest, SecondFrameworkTablesEndLoadedButEmpty) {
+    ConfigManager::Reset();
+    world.log().Clear();
+    ConfigManager::Instance().Init(nullptr);
+    ConfigManager::LoadAllDynamicConfig(nullptr);
+    EXPECT_TRUE(world.log().Messages(engine::LogLevel::Error).empty());
+    const auto check = [](const auto& table, const char* name) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(table);
+        EXPECT_TRUE(table->isLoaded());
+        EXPECT_FALSE(table->isAppendLoading());
+        EXPECT_TRUE(table->isEmpty());
+    };
+    check(ConfigManager::configBottleBox, "BottleBox");
+    check(ConfigManager::configLevelStep, "LevelStep");
+    check(ConfigManager::configBottleEffectBox, "BottleEffectBox");
+    check(ConfigManager::configShop, "Shop");
+    check(ConfigManager::configUserItem, "UserItem");
+    check(ConfigManager::configGallery, "Gallery");
+    check(ConfigManager::configDailyReward, "DailyReward");
+    check(ConfigManager::configPurchase, "Purchase");
+    check(ConfigManager::configTip, "Tip");
+    check(ConfigManager::configAchievement, "Achievement");
+    check(ConfigManager::configConstant, "Constant");
+    check(ConfigManager::configObjectPrefab, "ObjectPrefab");
+    check(ConfigManager::configBottleEffect, "BottleEffect");
+    check(ConfigManager::configObjectCombo, "ObjectCombo");
+    check(ConfigManager::configBottlePreload, "BottlePreload");
+    ConfigManager::Reset();
 }
 
 }  // namespace
