@@ -30,9 +30,7 @@ int PlayedLevel() {
 bool UIEndWinDlg::LevelWon() {
     const GamePlayManager* controller = GamePlayManager::instance.get();
     const GameResultManager* result = controller ? controller->resultManager.get() : nullptr;
-    if (!result || result->bombLose) return false;
-    if (result->loseCondition == LoseCondition::Live && result->live <= 0) return false;
-    return result->CheckWin();
+    return result && result->LevelWon();
 }
 
 void UIEndWinDlg::Show() {
