@@ -75,7 +75,7 @@ DialougePosition AddAnchors(GameObject& canvas) {
 }
 
 UIDialouge& AddDialogue(GameObject& canvas, PanelTween& tween) {
-    auto& bg = AddPanel(canvas, "Dialogue", kPanel, Anchors::At({0.5f, 0.24f}, {480, 180}));
+    auto& bg = AddRoundedPanel(canvas, "Dialogue", kPanel, Anchors::At({0.5f, 0.24f}, {480, 180}));
     NoHits(bg);
     auto& panel = bg.gameObject().AddComponent<UIDialouge>();
     panel.bg = RefTo(bg);

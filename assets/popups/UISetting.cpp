@@ -69,8 +69,8 @@ void UISetting(engine::GameObject& root) {
     dialog.settingBtn = RefTo(settingTab.transform());
     dialog.somethingBtn = RefTo(otherTab.transform());
 
-    auto& panel = AddPanel(frame, "SettingPanel", kDialogInset,
-                           Anchors::At({0.5f, 1}, {440, 400}, {0, -205}));
+    auto& panel = AddRoundedPanel(frame, "SettingPanel", kDialogInset,
+                                  Anchors::At({0.5f, 1}, {440, 400}, {0, -205}));
     dialog.setting = RefTo(panel.transform());
     dialog.music = RefTo(AddToggleRow(panel.gameObject(), "Music", "Music", text::kMusic, 6,
                                       call(&::UISetting::OnClickMusic)));
@@ -85,8 +85,8 @@ void UISetting(engine::GameObject& root) {
     dialog.notiText = RefTo(AddText(notiButton.gameObject(), "State", "ON", 34));
     AddLanguageRow(panel.gameObject(), 300, call(&::UISetting::OnClickLanguage));
 
-    auto& help =
-        AddPanel(frame, "HelpPanel", kDialogInset, Anchors::At({0.5f, 1}, {440, 400}, {0, -205}));
+    auto& help = AddRoundedPanel(frame, "HelpPanel", kDialogInset,
+                                 Anchors::At({0.5f, 1}, {440, 400}, {0, -205}));
     dialog.something = RefTo(help.transform());
     AddButton(help.gameObject(), "Help", "How to play", Anchors::Top(96, 40),
               call(&::UISetting::OnClickHelp), kPlainButton);

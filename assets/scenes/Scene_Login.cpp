@@ -20,13 +20,13 @@ void AddButtonGroup(engine::GameObject& canvas, SceneLoginUI& screen) {
     auto& group = AddUiNode(canvas, "Group", Anchors::Center({420, 300}, {540, -160}));
     screen.group = RefTo(group.transform());
     engine::Ref<SceneLoginUI> self = RefTo(screen);
-    auto& play = Localize(AddButton(
-                              group, "Play", "Play", Anchors::At({0.5f, 1}, {320, 130}),
-                              [self] {
-                                  if (self) self->OnSingleClick();
-                              },
-                              engine::Color(0.2f, 0.7f, 0.3f, 1)),
-                          text::kPlay);
+    auto& play = AddButton(
+        group, "Play", "", Anchors::At({0.5f, 1}, {320, 130}),
+        [self] {
+            if (self) self->OnSingleClick();
+        },
+        engine::Color(0.2f, 0.7f, 0.3f, 1));
+    AddButtonIcon(play, "UI/IconPlay", 80);
     screen.button = RefTo(play.transform());
     Localize(AddButton(
                  group, "Intro", "Intro", Anchors::At({0.5f, 0}, {200, 96}, {-105, 20}),

@@ -20,12 +20,13 @@ namespace {
 
 std::shared_ptr<const engine::Sprite> Placeholder(std::string name, engine::Vector2 pixels,
                                                   const engine::Color& color,
-                                                  engine::PlaceholderShape shape,
-                                                  std::string label) {
+                                                  engine::PlaceholderShape shape, std::string label,
+                                                  float pixelsPerUnit = 100) {
     if (!engine::SpriteLibrary::Has(name)) {
         engine::Sprite s;
         s.name = name;
         s.pixelSize = pixels;
+        s.pixelsPerUnit = pixelsPerUnit;
         s.placeholderColor = color;
         s.placeholderShape = shape;
         s.label = std::move(label);
@@ -77,8 +78,9 @@ void PosMarker(engine::GameObject& root) {
 }
 
 void Background(engine::GameObject& root, int n) {
-    // 8 x 14 units at 100 pixels per unit, scaled 1.45 by its container: 11.6 x 20.3 units,
-    // a little more than the play camera's view.
+    // 8 x 14 units, scaled 1.45 by its container: 11.6 x 20.3 units, a little more than the
+    // play camera's view. At 50 pixels a unit: a soft scene needs no more, and each picture
+    // rasterises in a quarter of the time.
     // No label: a word across the whole field reads as part of the play.
     static const engine::Color kTints[] = {
         {0.55f, 0.75f, 0.9f, 1}, {0.6f, 0.85f, 0.6f, 1},   {0.9f, 0.8f, 0.55f, 1},
@@ -88,8 +90,8 @@ void Background(engine::GameObject& root, int n) {
         {0.5f, 0.55f, 0.65f, 1}};
     auto& r = root.AddComponent<engine::SpriteRenderer>();
     const std::string name = "BackGround_" + std::to_string(n);
-    r.SetSprite(
-        Placeholder(name, {800, 1400}, kTints[(n - 1) % 13], engine::PlaceholderShape::Rect, ""));
+    r.SetSprite(Placeholder(name, {400, 700}, kTints[(n - 1) % 13], engine::PlaceholderShape::Rect,
+                            "", 50));
     r.SetSortingOrder(-100);
     root.AddComponent<BackgroundHandler>();
 }

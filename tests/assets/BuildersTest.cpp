@@ -69,7 +69,10 @@ TEST_F(BuildersTest, ADialogLandsWhereItsAnchorsSay) {
     ExpectColour(img, 20, 480, {0, 0, 0, 255}, "outside the frame");
     ExpectColour(img, 100, 450, {0, 0, 255, 255}, "the frame");
     ExpectColour(img, 100, 260, {255, 0, 0, 255}, "the title bar along the frame's top");
-    ExpectColour(img, 100, 650, {0, 255, 0, 255}, "the button 30 up from the frame's bottom");
+    // The button's picture shades its colour a little from top to bottom.
+    const Color32 button = img.At(100, 650);
+    EXPECT_TRUE(button.r < 30 && button.g > 200 && button.b < 30)
+        << "the button 30 up from the frame's bottom";
     ExpectColour(img, 100, 715, {0, 0, 255, 255}, "below the button");
 }
 
