@@ -23,9 +23,8 @@ Waveform Meow(const Voice& v, double length) {
     const auto pitch = Envelope(v.pitch * 0.85f)
                            .To(v.pitch * v.rise, length * v.peakAt, Curve::Exponential)
                            .To(v.pitch * v.fall, length * (1 - v.peakAt), Curve::Exponential);
-    Waveform source = Oscillator(WaveShape::Saw)
-                          .Vibrato(v.vibratoHz, v.vibratoDepth)
-                          .Render(pitch, length);
+    Waveform source =
+        Oscillator(WaveShape::Saw).Vibrato(v.vibratoHz, v.vibratoDepth).Render(pitch, length);
     const double open = length * v.peakAt;
     Waveform low = source;
     Filter(FilterKind::BandPass, 1, 3.0f)
@@ -75,15 +74,16 @@ Waveform KittenMew(double seconds) {
 }
 
 Waveform LongMeow(double seconds) {
-    return Fit(Meow({.pitch = 480, .rise = 1.4f, .fall = 0.7f, .peakAt = 0.45f, .vibratoDepth = 0.025f},
-                    std::min(seconds, 0.78)),
-               seconds);
+    return Fit(
+        Meow({.pitch = 480, .rise = 1.4f, .fall = 0.7f, .peakAt = 0.45f, .vibratoDepth = 0.025f},
+             std::min(seconds, 0.78)),
+        seconds);
 }
 
 Waveform ChirpMeow(double seconds) {
-    return Fit(Meow({.pitch = 700, .rise = 0.9f, .fall = 1.45f, .peakAt = 0.3f},
-                    std::min(seconds, 0.45)),
-               seconds);
+    return Fit(
+        Meow({.pitch = 700, .rise = 0.9f, .fall = 1.45f, .peakAt = 0.3f}, std::min(seconds, 0.45)),
+        seconds);
 }
 
 Waveform BalloonMeow(double seconds) {
@@ -92,7 +92,11 @@ Waveform BalloonMeow(double seconds) {
     w.Mix(Tone(WaveShape::Square, Envelope(900).To(1500, 0.12, Curve::Exponential), 0.12,
                Envelope::Adsr(0.01, 0.02, 0.6f, 0.04, 0.12), 30, 0.04f),
           0.25f);
-    w.Mix(Meow({.pitch = 1000, .rise = 1.25f, .fall = 0.8f, .bright = 1.0f, .vibratoHz = 9,
+    w.Mix(Meow({.pitch = 1000,
+                .rise = 1.25f,
+                .fall = 0.8f,
+                .bright = 1.0f,
+                .vibratoHz = 9,
                 .vibratoDepth = 0.04f},
                std::min(seconds - 0.1, 0.5)),
           1.0f, 0.1);
@@ -107,22 +111,28 @@ Waveform KiteMeow(double seconds) {
 }
 
 Waveform BearMeow(double seconds) {
-    Waveform w = Meow({.pitch = 300, .rise = 1.25f, .fall = 0.7f, .peakAt = 0.4f, .bright = 0.3f,
-                       .vibratoDepth = 0.02f, .growl = 0.6f},
+    Waveform w = Meow({.pitch = 300,
+                       .rise = 1.25f,
+                       .fall = 0.7f,
+                       .peakAt = 0.4f,
+                       .bright = 0.3f,
+                       .vibratoDepth = 0.02f,
+                       .growl = 0.6f},
                       std::min(seconds, 0.75));
     Filter(FilterKind::LowPass, 1600).Apply(w);
     return Fit(std::move(w), seconds);
 }
 
 Waveform SpringMeow(double seconds) {
-    return Fit(Meow({.pitch = 640, .rise = 1.3f, .fall = 0.8f, .vibratoHz = 9, .vibratoDepth = 0.07f},
-                    std::min(seconds, 0.65)),
-               seconds);
+    return Fit(
+        Meow({.pitch = 640, .rise = 1.3f, .fall = 0.8f, .vibratoHz = 9, .vibratoDepth = 0.07f},
+             std::min(seconds, 0.65)),
+        seconds);
 }
 
 Waveform RocketMeow(double seconds) {
-    Waveform w = Meow({.pitch = 520, .rise = 1.6f, .fall = 2.0f, .peakAt = 0.5f},
-                      std::min(seconds, 0.6));
+    Waveform w =
+        Meow({.pitch = 520, .rise = 1.6f, .fall = 2.0f, .peakAt = 0.5f}, std::min(seconds, 0.6));
     w.Resize(seconds);
     return w.Mix(Sweep(33, seconds, Filter(FilterKind::BandPass, 1, 1.2f),
                        Envelope(600).To(4000, seconds, Curve::Exponential),
@@ -130,8 +140,8 @@ Waveform RocketMeow(double seconds) {
 }
 
 Waveform SweaterMeow(double seconds) {
-    Waveform w = Meow({.pitch = 560, .rise = 1.2f, .fall = 0.8f, .bright = 0.3f},
-                      std::min(seconds, 0.6));
+    Waveform w =
+        Meow({.pitch = 560, .rise = 1.2f, .fall = 0.8f, .bright = 0.3f}, std::min(seconds, 0.6));
     Filter(FilterKind::LowPass, 1400).Apply(w);
     return Fit(std::move(w), seconds);
 }

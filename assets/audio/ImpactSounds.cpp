@@ -45,9 +45,9 @@ Waveform IceShatter(double seconds) {
 Waveform IceTink(double seconds) {
     Waveform w = Bell(2900, std::min(seconds, 0.25), 0.8f);
     w.Resize(seconds);
-    return w.Mix(Burst(51, seconds, Filter(FilterKind::HighPass, 5000),
-                       Envelope::Percussive(0.0005, 0.015)),
-                 0.8f);
+    return w.Mix(
+        Burst(51, seconds, Filter(FilterKind::HighPass, 5000), Envelope::Percussive(0.0005, 0.015)),
+        0.8f);
 }
 
 Waveform Boom(double seconds) {
@@ -69,9 +69,10 @@ Waveform SliceSwoosh(double seconds) {
     Waveform w = Sweep(71, seconds, Filter(FilterKind::BandPass, 1, 2.0f),
                        Envelope(700).To(5000, swish, Curve::Exponential),
                        Envelope(0).To(1, swish * 0.7).To(0, swish * 0.3));
-    return w.Mix(Burst(72, seconds, Filter(FilterKind::BandPass, 4000, 0.8f),
-                       Envelope(0).Hold(swish * 0.8).To(1, 0.002).To(0.001f, 0.05, Curve::Exponential)),
-                 0.8f);
+    return w.Mix(
+        Burst(72, seconds, Filter(FilterKind::BandPass, 4000, 0.8f),
+              Envelope(0).Hold(swish * 0.8).To(1, 0.002).To(0.001f, 0.05, Curve::Exponential)),
+        0.8f);
 }
 
 Waveform RocketLaunch(double seconds) {
@@ -99,8 +100,7 @@ Waveform Roll(double seconds, bool sparkle) {
     for (float& s : bumps.samples())
         s = 0.55f + 0.45f * s * s;
     w.Multiply(bumps).Gain(3.0f);
-    w.Mix(Tone(WaveShape::Sine, 70, seconds, Envelope(0).To(1, 0.06).To(0, seconds - 0.06)),
-          0.4f);
+    w.Mix(Tone(WaveShape::Sine, 70, seconds, Envelope(0).To(1, 0.06).To(0, seconds - 0.06)), 0.4f);
     if (sparkle) w.Mix(Shards(92, seconds, 8, 2000, 4200, seconds * 0.8), 0.25f);
     return w;
 }

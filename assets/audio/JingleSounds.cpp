@@ -86,7 +86,8 @@ Waveform CountDown(double seconds) {
     Waveform w(seconds);
     const double gap = seconds / 3;
     for (int i = 0; i < 3; ++i) {
-        Waveform beep = Tone(WaveShape::Square, Note("A5"), 0.18, Envelope::Adsr(0.003, 0.03, 0.6f, 0.08, 0.18));
+        Waveform beep = Tone(WaveShape::Square, Note("A5"), 0.18,
+                             Envelope::Adsr(0.003, 0.03, 0.6f, 0.08, 0.18));
         Filter(FilterKind::LowPass, 4000).Apply(beep);
         w.Mix(beep, 0.6f, i * gap);
         w.Mix(Bell(Note("A6"), 0.3, 0.3f), 0.3f, i * gap);
@@ -96,7 +97,9 @@ Waveform CountDown(double seconds) {
 
 Waveform NeonZap(double seconds) {
     // The tube's mains buzz flickering on, and the zap as it lights.
-    Waveform buzz = Tone(WaveShape::Saw, 120, seconds, Envelope(0).To(1, 0.02).To(0.6f, seconds * 0.5).To(0, seconds * 0.5 - 0.02));
+    Waveform buzz =
+        Tone(WaveShape::Saw, 120, seconds,
+             Envelope(0).To(1, 0.02).To(0.6f, seconds * 0.5).To(0, seconds * 0.5 - 0.02));
     buzz.Mix(Tone(WaveShape::Square, 240, seconds, Envelope(0.3f)), 0.3f);
     Filter(FilterKind::BandPass, 1500, 0.8f).Apply(buzz);
     Waveform flicker = Noise(210).Clicks(seconds, 40);
@@ -104,10 +107,12 @@ Waveform NeonZap(double seconds) {
     for (float& s : flicker.samples())
         s = 0.6f + std::clamp(s * 40, -0.4f, 0.4f);
     buzz.Multiply(flicker);
-    return buzz.Mix(Tone(WaveShape::Sine, Envelope(3200).To(300, 0.15, Curve::Exponential), seconds,
-                         Envelope::Percussive(0.001, 0.18)),
-                    0.7f)
-        .Mix(Burst(211, seconds, Filter(FilterKind::HighPass, 4000), Envelope::Percussive(0.0005, 0.04)),
+    return buzz
+        .Mix(Tone(WaveShape::Sine, Envelope(3200).To(300, 0.15, Curve::Exponential), seconds,
+                  Envelope::Percussive(0.001, 0.18)),
+             0.7f)
+        .Mix(Burst(211, seconds, Filter(FilterKind::HighPass, 4000),
+                   Envelope::Percussive(0.0005, 0.04)),
              0.5f);
 }
 
@@ -117,7 +122,8 @@ Waveform StarSparkle(double seconds) {
     Noise dice(220);
     for (int i = 0; i < 10; ++i) {
         const double at = dice.Uniform(0.05f, static_cast<float>(seconds) * 0.6f);
-        w.Mix(Tone(WaveShape::Sine, dice.Uniform(4000, 8000), 0.12, Envelope::Percussive(0.001, 0.12)),
+        w.Mix(Tone(WaveShape::Sine, dice.Uniform(4000, 8000), 0.12,
+                   Envelope::Percussive(0.001, 0.12)),
               0.2f, at);
     }
     return w;
@@ -130,7 +136,10 @@ Waveform TrailerSting(double seconds) {
         Waveform pad = Pad(Note(n), seconds);
         Filter(FilterKind::LowPass, 1, 0.9f)
             .Apply(pad, Envelope(300).To(3000, seconds * 0.6, Curve::Exponential));
-        w.Mix(Envelope(0).To(1, seconds * 0.55).To(0.001f, seconds * 0.45, Curve::Exponential).Apply(pad),
+        w.Mix(Envelope(0)
+                  .To(1, seconds * 0.55)
+                  .To(0.001f, seconds * 0.45, Curve::Exponential)
+                  .Apply(pad),
               0.5f);
     }
     Arpeggio(w, {"C5", "E5", "G5", "C6", "E6", "G6"}, seconds * 0.25, 0.12, 0.5, 0.5f);

@@ -63,7 +63,8 @@ Waveform FrozenClockTicks(double seconds) {
     const float shimmer[] = {2637, 3520, 4186};
     for (int i = 0; i < 3; ++i) {
         Waveform tone = Tone(WaveShape::Sine, LoopHz(shimmer[i], seconds), seconds, Envelope(1));
-        Waveform wobble = Oscillator(WaveShape::Sine).Phase(i / 3.0f).Render(LoopHz(3, seconds), seconds);
+        Waveform wobble =
+            Oscillator(WaveShape::Sine).Phase(i / 3.0f).Render(LoopHz(3, seconds), seconds);
         for (float& s : wobble.samples())
             s = 0.5f + 0.5f * s;
         w.Mix(tone.Multiply(wobble), 0.08f);
@@ -83,8 +84,9 @@ Waveform FiveSecondsTicks(double seconds) {
         for (int i = 0; i * 0.25 < seconds - 1e-6; ++i)
             w.Mix(Knock(130 + i, 2300, 0.05, 5), 0.8f, i * 0.25);
         for (int i = 0; i * 1.0 < seconds - 1e-6; ++i)
-            w.Mix(Tone(WaveShape::Square, 1760, 0.09, Envelope::Adsr(0.003, 0.02, 0.7f, 0.02, 0.09)),
-                  0.25f, i * 1.0);
+            w.Mix(
+                Tone(WaveShape::Square, 1760, 0.09, Envelope::Adsr(0.003, 0.02, 0.7f, 0.02, 0.09)),
+                0.25f, i * 1.0);
     });
 }
 
@@ -96,8 +98,8 @@ Waveform BoneRattle(double seconds) {
         for (int bar = 0; bar < seconds - 1e-6; ++bar)
             for (const double at : kBeat)
                 if (bar + at < seconds - 1e-6)
-                    w.Mix(Knock(141 + bar, dice.Uniform(800, 1200), 0.04, 9), dice.Uniform(0.6f, 1.0f),
-                          bar + at);
+                    w.Mix(Knock(141 + bar, dice.Uniform(800, 1200), 0.04, 9),
+                          dice.Uniform(0.6f, 1.0f), bar + at);
     });
 }
 

@@ -38,8 +38,9 @@ Waveform Tone(WaveShape shape, float hz, double seconds, const Envelope& amp) {
 
 Waveform Tone(WaveShape shape, const Envelope& pitch, double seconds, const Envelope& amp,
               float vibratoHz, float vibratoDepth) {
-    return Shaped(Oscillator(shape).Vibrato(vibratoHz, vibratoDepth).Render(pitch, Heard(seconds, amp)),
-                  amp, seconds);
+    return Shaped(
+        Oscillator(shape).Vibrato(vibratoHz, vibratoDepth).Render(pitch, Heard(seconds, amp)), amp,
+        seconds);
 }
 
 Waveform Burst(std::uint64_t seed, double seconds, const Filter& filter, const Envelope& amp) {
@@ -101,7 +102,8 @@ Waveform Snare(std::uint64_t seed, double seconds) {
 }
 
 Waveform HiHat(std::uint64_t seed, double seconds) {
-    return Burst(seed, seconds, Filter(FilterKind::HighPass, 7000), Envelope::Percussive(0.001, seconds));
+    return Burst(seed, seconds, Filter(FilterKind::HighPass, 7000),
+                 Envelope::Percussive(0.001, seconds));
 }
 
 Waveform Knock(std::uint64_t seed, float hz, double seconds, float q) {

@@ -16,8 +16,8 @@ using engine::Envelope;
 using engine::Filter;
 using engine::Noise;
 using engine::Oscillator;
-using engine::WaveShape;
 using engine::Waveform;
+using engine::WaveShape;
 using Curve = engine::Envelope::Curve;
 using FilterKind = engine::Filter::Kind;
 

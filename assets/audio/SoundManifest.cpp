@@ -114,8 +114,9 @@ engine::Waveform MakeSound(const SoundRecipe& recipe, double seconds) {
 
 void RegisterSoundManifest() {
     for (const SoundRecipe& recipe : SoundRecipes())
-        engine::AudioClip::Declare(recipe.path, recipe.seconds,
-                                   [&recipe](double seconds) { return MakeSound(recipe, seconds); });
+        engine::AudioClip::Declare(recipe.path, recipe.seconds, [&recipe](double seconds) {
+            return MakeSound(recipe, seconds);
+        });
 }
 
 }  // namespace assets

@@ -95,8 +95,14 @@ Waveform MenuTune(double seconds) {
          "C3 - - - G2 - - - A2 - - - E2 - - - F2 - - - C3 - - - G2 - - - B2 - - -",
          step, bass, 0.6f);
     Chords(w,
-           {{"C4", "E4", "G4"}, {"A3", "C4", "E4"}, {"F3", "A3", "C4"}, {"G3", "B3", "D4"},
-            {"C4", "E4", "G4"}, {"A3", "C4", "E4"}, {"F3", "A3", "C4"}, {"G3", "B3", "D4"}},
+           {{"C4", "E4", "G4"},
+            {"A3", "C4", "E4"},
+            {"F3", "A3", "C4"},
+            {"G3", "B3", "D4"},
+            {"C4", "E4", "G4"},
+            {"A3", "C4", "E4"},
+            {"F3", "A3", "C4"},
+            {"G3", "B3", "D4"}},
            step, 0.12f);
     Beat(w, Repeat("x... x...", 8), step, {Kick(0.2)}, 0.5f);
     Beat(w, Repeat("..x. ..x.", 8), step, {HiHat(300, 0.04), HiHat(301, 0.04), HiHat(302, 0.04)},
@@ -116,7 +122,8 @@ Waveform PlayingTune(double seconds) {
     const Instrument bass = [](float hz, double length) { return Pluck(hz, length + 0.1, 0.12f); };
     Line(w,
          "A5 - C6 - E6 - C6 A5 | F5 - A5 - C6 - A5 - | G5 - E5 - G5 - C6 - | B5 - G5 - D5 - G5 - |"
-         " A5 C6 E6 C6 A5 - E5 - | F5 A5 C6 A5 F5 - C5 - | E5 G5 C6 G5 E5 - G5 - | D6 - B5 - G5 - B5 -",
+         " A5 C6 E6 C6 A5 - E5 - | F5 A5 C6 A5 F5 - C5 - | E5 G5 C6 G5 E5 - G5 - | D6 - B5 - G5 - "
+         "B5 -",
          step, lead, 0.3f);
     Line(w,
          Repeat("A2 A3 A2 A3 A2 A3 A2 A3", 1) + Repeat("F2 F3 F2 F3 F2 F3 F2 F3", 1) +
@@ -125,8 +132,14 @@ Waveform PlayingTune(double seconds) {
              Repeat("C3 C4 C3 C4 C3 C4 C3 C4", 1) + Repeat("G2 G3 G2 G3 G2 G3 G2 G3", 1),
          step, bass, 0.45f);
     Chords(w,
-           {{"A3", "C4", "E4"}, {"F3", "A3", "C4"}, {"C4", "E4", "G4"}, {"G3", "B3", "D4"},
-            {"A3", "C4", "E4"}, {"F3", "A3", "C4"}, {"C4", "E4", "G4"}, {"G3", "B3", "D4"}},
+           {{"A3", "C4", "E4"},
+            {"F3", "A3", "C4"},
+            {"C4", "E4", "G4"},
+            {"G3", "B3", "D4"},
+            {"A3", "C4", "E4"},
+            {"F3", "A3", "C4"},
+            {"C4", "E4", "G4"},
+            {"G3", "B3", "D4"}},
            step, 0.08f);
     Beat(w, Repeat("x.x. x.x.", 8), step, {Kick(0.18)}, 0.6f);
     Beat(w, Repeat("..x. ..x.", 8), step, {Snare(400, 0.15), Snare(401, 0.15)}, 0.35f);

@@ -16,7 +16,8 @@ const std::array<float, kTable + 1>& SineTable() {
     static const auto table = [] {
         std::array<float, kTable + 1> t{};
         for (std::size_t i = 0; i <= kTable; ++i)
-            t[i] = static_cast<float>(std::sin(2 * std::numbers::pi * static_cast<double>(i) / kTable));
+            t[i] = static_cast<float>(
+                std::sin(2 * std::numbers::pi * static_cast<double>(i) / kTable));
         return t;
     }();
     return table;

@@ -87,8 +87,8 @@ void SdlMixerAudioBackend::Collect(bool wait) {
             const std::chrono::steady_clock::time_point done{
                 std::chrono::steady_clock::duration(batch_->doneAt.load())};
             const std::chrono::duration<double, std::milli> took = done - madeSince_;
-            Log::Infof("Made {} sounds in {:.0f} ms on {} helper threads", madeCount_,
-                       took.count(), helpers_.size());
+            Log::Infof("Made {} sounds in {:.0f} ms on {} helper threads", madeCount_, took.count(),
+                       helpers_.size());
         }
     }
 }

@@ -58,7 +58,8 @@ float Waveform::Rms() const {
 }
 
 float Waveform::LoudestRms(double window) const {
-    const std::size_t n = std::clamp<std::size_t>(SamplesFor(window), 1, std::max<std::size_t>(size(), 1));
+    const std::size_t n =
+        std::clamp<std::size_t>(SamplesFor(window), 1, std::max<std::size_t>(size(), 1));
     if (empty()) return 0;
     double sum = 0, loudest = 0;
     for (std::size_t i = 0; i < size(); ++i) {
@@ -100,8 +101,8 @@ Waveform& Waveform::CrossfadeIntoLoop(double seconds) {
     const std::size_t fade = size() > n ? std::min(size() - n, n) : 0;
     // Equal power: noise on both sides of the seam is unrelated, so its level holds.
     for (std::size_t i = 0; i < fade; ++i) {
-        const double w = (static_cast<double>(i) + 0.5) / static_cast<double>(fade) *
-                         std::numbers::pi / 2;
+        const double w =
+            (static_cast<double>(i) + 0.5) / static_cast<double>(fade) * std::numbers::pi / 2;
         samples_[i] = static_cast<float>(samples_[i] * std::sin(w) + samples_[n + i] * std::cos(w));
     }
     samples_.resize(n, 0.0f);
@@ -123,7 +124,9 @@ Waveform& Waveform::StartAtZeroCrossing(double search) {
             bestStep = step;
         }
     }
-    if (best < size()) std::rotate(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(best), samples_.end());
+    if (best < size())
+        std::rotate(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(best),
+                    samples_.end());
     return *this;
 }
 

@@ -126,13 +126,13 @@ TEST(SoundRecipes, EachKindOfSoundSitsWhereItShould) {
         double low, high;  // Hz, the spectral centre
     };
     const Case cases[] = {
-        {"Sound/Chaivo1", 3000, 9000},  {"Sound/Chaivo4", 3000, 9000},
-        {"Sound/IceBottle", 2000, 8000}, {"Sound/IceTap", 2500, 9000},
-        {"Sound/Bomb", 40, 700},         {"Sound/meogau_lan", 40, 700},
-        {"Sound/CatRandom1", 500, 2500}, {"Sound/CatRandom3", 500, 2500},
-        {"Sound/MeoGau", 250, 1800},     {"Sound/Dog1", 300, 1500},
+        {"Sound/Chaivo1", 3000, 9000},    {"Sound/Chaivo4", 3000, 9000},
+        {"Sound/IceBottle", 2000, 8000},  {"Sound/IceTap", 2500, 9000},
+        {"Sound/Bomb", 40, 700},          {"Sound/meogau_lan", 40, 700},
+        {"Sound/CatRandom1", 500, 2500},  {"Sound/CatRandom3", 500, 2500},
+        {"Sound/MeoGau", 250, 1800},      {"Sound/Dog1", 300, 1500},
         {"Sound/PressButton", 500, 3000}, {"Sound/Slow_Burning_Fuse", 2500, 9000},
-        {"Music/Menu", 150, 2500},       {"Music/PlayingScreen", 150, 2500},
+        {"Music/Menu", 150, 2500},        {"Music/PlayingScreen", 150, 2500},
     };
     for (const Case& c : cases) {
         const double centre = SpectralCentre(Sound("Audio/" + c.name).wave);

@@ -49,7 +49,8 @@ TEST(Synthesis, TonesHaveTheirLengthPitchAndLevel) {
         EXPECT_NEAR(w.Rms(), c.rms, 0.03f);
     }
     // A glide and a vibrato reach the pitches asked for.
-    const Waveform up = Oscillator().Render(Envelope(200).To(800, 1.0, Envelope::Curve::Exponential), 1.0);
+    const Waveform up =
+        Oscillator().Render(Envelope(200).To(800, 1.0, Envelope::Curve::Exponential), 1.0);
     Waveform head = up, tail = up;
     head.Resize(0.1);
     std::copy(up.samples().end() - 4410, up.samples().end(), tail.samples().begin());
@@ -63,8 +64,13 @@ TEST(Synthesis, EnvelopesFollowTheirSegments) {
     const Envelope adsr = Envelope::Adsr(0.1, 0.1, 0.5f, 0.2, 1.0);
     EXPECT_DOUBLE_EQ(adsr.seconds(), 1.0);
     const Waveform curve = adsr.Render(1.2);
-    for (const auto& [t, v] : {std::pair{0.0, 0.0f}, {0.05, 0.5f}, {0.1, 1.0f}, {0.15, 0.75f},
-                              {0.5, 0.5f}, {0.9, 0.25f}, {1.1, 0.0f}}) {
+    for (const auto& [t, v] : {std::pair{0.0, 0.0f},
+                               {0.05, 0.5f},
+                               {0.1, 1.0f},
+                               {0.15, 0.75f},
+                               {0.5, 0.5f},
+                               {0.9, 0.25f},
+                               {1.1, 0.0f}}) {
         EXPECT_NEAR(curve[Waveform::SamplesFor(t)], v, 1e-3f) << t;
         EXPECT_NEAR(adsr.At(t), v, 1e-3f) << t;
     }
