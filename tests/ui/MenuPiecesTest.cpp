@@ -64,7 +64,7 @@ TEST_F(MenuPiecesTest, TheLanguageChoiceRelabelsTheSettingsAndTheTitle) {
     engine::SceneManager::LoadSceneImmediate("Scene_Login");
     tw.Step(2, kDt);
     EXPECT_EQ(Text("Canvas/Tagline"), "Chem chai, bat meo!");
-    EXPECT_EQ(Text("Canvas/Group/Play/Text"), "Choi");
+    EXPECT_EQ(Text("Canvas/Group/Intro/Text"), "Mo dau");
 
     // Round the choices and back to English; a language the font cannot draw is skipped.
     ToMainMenu();
