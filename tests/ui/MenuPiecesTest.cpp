@@ -32,15 +32,6 @@ class MenuPiecesTest : public MenuFixture {
     std::string Text(const std::string& path) {
         return Object(path).GetComponent<engine::Label>()->text;
     }
-    void PlayLevel(int level) {
-        engine::PlayerPrefs::SetInt(Tutorial::kLessonDone + std::to_string(level), 1);
-        ToMainMenu();
-        Tap("MenuCanvas/LevelChoose/Grid/" + std::to_string(level));
-        ASSERT_TRUE(ArriveAt("Scene_ActionPhase"));
-        ASSERT_TRUE(tw.StepUntil(
-            [] { return GamePlayManager::instance && GamePlayManager::instance->IsRunning(); }, 300,
-            kDt));
-    }
 };
 
 // The settings' language button switches every localised label at once, the choice is
