@@ -1,7 +1,9 @@
 // The tavimor executable: opens the game in a window, or runs it headless on a manual clock.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -168,7 +170,14 @@ int main(int argc, char** argv) {
     app.add_flag("--placeholder-art", flags.placeholderArt,
                  "draw every sprite as its labelled placeholder (to tell sprites apart while "
                  "debugging)");
-    CLI11_PARSE(app, argc, argv);
+    // The parser's own refusals (an unknown flag, a repeated option, a missing value) exit
+    // with the status every other refusal has, after its line saying why.
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int rc = app.exit(e);
+        return rc == 0 ? 0 : kBadArguments;
+    }
     engine::PlaceholderArt::SetForced(flags.placeholderArt);
 
     Plan plan;
@@ -222,8 +231,10 @@ int main(int argc, char** argv) {
     }
     if (plan.seed) SeedEverything(*plan.seed);
     if (!flags.logFile.empty() && !engine::Log::SetFile(flags.logFile)) {
-        std::cerr << "--log: cannot open the log file " << flags.logFile << "\n";
-        return 1;
+        const int err = errno;
+        std::cerr << "--log: cannot write the log file " << flags.logFile << ": "
+                  << std::strerror(err) << "\n";
+        return kBadArguments;
     }
     return Run(flags, plan);
 }

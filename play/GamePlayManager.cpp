@@ -22,6 +22,7 @@
 #include "play/PlayField.h"
 #include "play/ScoreManager.h"
 #include "play/ZQPlayerController.h"
+#include "play/effects/EffectKinds.h"
 #include "play/machines/MachineContainer.h"
 #include "world/animals/BoneHanlder.h"
 #include "world/animals/DogHandler.h"
@@ -109,6 +110,7 @@ void GamePlayManager::Init() {
     if (!LoadLevel()) return;
     StaminaCounter::UpdateStamina(-1);
     if (UserData::instance) UserData::SaveData();
+    LighttingEffect::Count = 0;
     countPlayAgain = 0;
     amountPlayAgain = NUMBER_HEART_PLAY;
     ObjectPoolManager::RemoveCahce();
@@ -139,7 +141,7 @@ void GamePlayManager::SetUpScene() {
         machines->InitEffect(record.GetEffects());
         machines->InitPatterns(record.GetPattern());
     } else {
-        Log::Warning("Level set-up: the scene has no machine container");
+        Log::Info("Level set-up: the scene has no machine container");
     }
     engine::RandomGenerator random;
     if (BackgroundContainer* background = bg.get())
@@ -163,8 +165,8 @@ void GamePlayManager::SetUpBoss(const ConfigLevelRecord& record) {
         if (ZQConfigManager::configBoss)
             bossRecord = ZQConfigManager::configBoss->GetLeveByID(record.bossID);
         if (!bossRecord)
-            Log::Warning("Level set-up: boss " + std::to_string(record.bossID) +
-                         " is not in the boss table");
+            Log::Info("Level set-up: boss " + std::to_string(record.bossID) +
+                      " is not in the boss table");
     }
     if (bar && bossRecord) bar->Init(*bossRecord, record.scorePass);
     if (bar) bar->gameObject().SetActive(bossRecord != nullptr);
@@ -172,11 +174,11 @@ void GamePlayManager::SetUpBoss(const ConfigLevelRecord& record) {
 
 void GamePlayManager::StartGame() {
     if (!setUp_ || !resultManager) {
-        Log::Warning("StartGame: no level is set up");
+        Log::Info("StartGame: no level is set up");
         return;
     }
     if (isStarted) {
-        Log::Warning("StartGame: play has already started");
+        Log::Info("StartGame: play has already started");
         return;
     }
     ++startCount;

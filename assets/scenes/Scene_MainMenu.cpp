@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "play/BackgroundContainer.h"
 #include "ui/MainSceneUI.h"
+#include "ui/menus/UIPrefabContainer.h"
 
 namespace assets::scenes {
 namespace {
@@ -73,10 +74,11 @@ void AddLevelGrid(GameObject& canvas, MainSceneUI& menu) {
     layout.childAlignment = engine::TextAnchor::UpperCenter;
     menu.levelPrfGrid = RefTo(grid.transform());
 
-    if (auto* level = AddFromTemplate(kLevelButton, &canvas, "LevelButton")) {
-        level->SetActive(false);
+    // The template waits in a holder that hides itself when the scene starts.
+    auto& prefabs = AddUiNode(canvas, "Prefabs");
+    prefabs.AddComponent<UIPrefabContainer>();
+    if (auto* level = AddFromTemplate(kLevelButton, &prefabs, "LevelButton"))
         menu.levelPrf = RefTo(*level);
-    }
 }
 
 // The three game modes along the bottom.

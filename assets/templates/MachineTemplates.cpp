@@ -4,6 +4,10 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -56,6 +60,12 @@ void Machine(engine::GameObject& root) {
     knob.SetSprite(Placeholder("MachineHandle", {300, 300}, engine::Color(0.9f, 0.55f, 0.2f, 1),
                                engine::PlaceholderShape::Circle, ""));
     knob.SetSortingLayerName("Ingame");
+    // The level editor's contact hooks: a trigger on a kinematic body, moved with the machine.
+    root.SetLayer(MachineLayer());
+    root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& contact = root.AddComponent<engine::BoxCollider2D>();
+    contact.SetSize({5, 5});
+    contact.SetIsTrigger(true);
     auto& machine = root.AddComponent<MachineHandler>();
     machine.num = &text;
 }
@@ -88,7 +98,17 @@ void Background(engine::GameObject& root, int n) {
 
 }  // namespace
 
+int MachineLayer() {
+    constexpr int kLayer = 15;
+    if (engine::LayerMask::NameToLayer("Machine_0") < 0)
+        engine::LayerMask::SetLayerName(kLayer, "Machine_0");
+    return engine::LayerMask::NameToLayer("Machine_0");
+}
+
 void RegisterMachineTemplates() {
+    const int machines = MachineLayer();
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != machines) engine::Physics2D::IgnoreLayerCollision(machines, layer);
     engine::Resources::RegisterTemplate(kMachineTemplate, Machine);
     engine::Resources::RegisterTemplate(kPosMarkerTemplate, PosMarker);
 }

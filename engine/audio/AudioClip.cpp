@@ -15,9 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+struct Declared {
+    float seconds;
+    AudioClip::Synthesis synthesis;
+};
+
 struct Library {
     std::mutex mutex;
-    std::map<std::string, float, std::less<>> declared;
+    std::map<std::string, Declared, std::less<>> declared;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> loaded;
 };
 
@@ -83,8 +88,11 @@ fs::path FindFile(std::string_view path) {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string path, float length, fs::path file)
-    : path_(std::move(path)), length_(length < 0 ? 0 : length), file_(std::move(file)) {
+AudioClip::AudioClip(std::string path, float length, fs::path file, Synthesis synthesis)
+    : path_(std::move(path)),
+      length_(length < 0 ? 0 : length),
+      file_(std::move(file)),
+      synthesis_(std::move(synthesis)) {
     const auto slash = path_.find_last_of('/');
     name_ = slash == std::string::npos ? path_ : path_.substr(slash + 1);
 }
@@ -105,7 +113,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
     const fs::path file = FindFile(path);
     const auto declared = lib.declared.find(path);
     if (file.empty() && declared == lib.declared.end()) return nullptr;
-    double length = declared != lib.declared.end() ? declared->second : -1;
+    double length = declared != lib.declared.end() ? declared->second.seconds : -1;
     if (length < 0) length = ReadFileLength(file);
     if (length < 0) {
         Log::Warningf(
@@ -114,16 +122,36 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
             path, file.filename().string());
         length = 0;
     }
-    auto clip =
-        std::make_shared<const AudioClip>(std::string(path), static_cast<float>(length), file);
+    Synthesis synthesis = declared != lib.declared.end() ? declared->second.synthesis : nullptr;
+    auto clip = std::make_shared<const AudioClip>(std::string(path), static_cast<float>(length),
+                                                  file, std::move(synthesis));
     lib.loaded.emplace(std::string(path), clip);
     return clip;
 }
 
-void AudioClip::Declare(std::string path, float seconds) {
+Waveform AudioClip::Synthesise() const {
+    if (!synthesised()) return {};
+    Waveform wave = synthesis_(length_);
+    if (Waveform::SamplesFor(length_) != wave.size()) {
+        Log::Warningf("Sound '{}' was made {:.3f} s long, not its {:.3f} s; cut or padded", path_,
+                      wave.seconds(), length_);
+        wave.Resize(length_);
+    }
+    return wave;
+}
+
+void AudioClip::Declare(std::string path, float seconds, Synthesis synthesis) {
     std::lock_guard lock(Lib().mutex);
     Lib().loaded.erase(path);
-    Lib().declared[std::move(path)] = seconds;
+    Lib().declared[std::move(path)] = {seconds, std::move(synthesis)};
+}
+
+std::vector<std::string> AudioClip::DeclaredPaths() {
+    std::lock_guard lock(Lib().mutex);
+    std::vector<std::string> paths;
+    for (const auto& [path, entry] : Lib().declared)
+        paths.push_back(path);
+    return paths;
 }
 
 void AudioClip::Reset() {

@@ -4,8 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
+#include <vector>
 
+#include "engine/audio/WavEncoder.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -33,10 +38,93 @@ bool SdlMixerAudioBackend::Open() {
     }
     Mix_AllocateChannels(kChannels);
     open_ = true;
+    PrepareDeclared();
     return true;
 }
 
+void SdlMixerAudioBackend::PrepareDeclared() {
+    madeSince_ = std::chrono::steady_clock::now();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) && rate == Waveform::kRate &&
+        format == AUDIO_S16SYS)
+        deviceChannels_ = channels;
+    batch_ = std::make_unique<Batch>();
+    for (const std::string& path : AudioClip::DeclaredPaths())
+        if (auto clip = AudioClip::Load(path); clip && clip->synthesised()) {
+            batch_->clips.push_back(clip);
+            pending_.emplace(path, batch_->made.emplace_back().get_future());
+        }
+    if (batch_->clips.empty()) return;
+    // Each clip is made on its own, so a few threads share the work; the mixer takes the
+    // finished samples on this thread.
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1;
+    for (unsigned i = 0; i < helpers; ++i)
+        helpers_.emplace_back([this, batch = batch_.get()] {
+            for (std::size_t at; !batch->stop && (at = batch->next++) < batch->clips.size();) {
+                batch->made[at].set_value(Make(*batch->clips[at]));
+                const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+                for (auto was = batch->doneAt.load(); was < now;)
+                    if (batch->doneAt.compare_exchange_weak(was, now)) break;
+            }
+        });
+}
+
+void SdlMixerAudioBackend::Collect(bool wait) {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (!wait && it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        Mix_Chunk* chunk = Chunk(it->second.get());
+        if (!chunk)
+            Log::Warningf("Sound '{}' could not be made ({}); playing it silent", it->first,
+                          Mix_GetError());
+        madeCount_ += chunk != nullptr;
+        chunks_.emplace(it->first, chunk);
+        it = pending_.erase(it);
+        if (pending_.empty()) {
+            const std::chrono::steady_clock::time_point done{
+                std::chrono::steady_clock::duration(batch_->doneAt.load())};
+            const std::chrono::duration<double, std::milli> took = done - madeSince_;
+            Log::Infof("Made {} sounds in {:.0f} ms on {} helper threads", madeCount_, took.count(),
+                       helpers_.size());
+        }
+    }
+}
+
+void SdlMixerAudioBackend::WaitForSounds() {
+    Collect(true);
+}
+
+void SdlMixerAudioBackend::StopHelpers() {
+    if (batch_) batch_->stop = true;
+    helpers_.clear();  // joins them
+}
+
+SdlMixerAudioBackend::Made SdlMixerAudioBackend::Make(const AudioClip& clip) const {
+    const Waveform wave = clip.Synthesise();
+    if (wave.empty()) return {};
+    if (deviceChannels_ > 0) return {WavEncoder::Pcm(wave, deviceChannels_), {}};
+    return {{}, WavEncoder::Encode(wave)};
+}
+
+Mix_Chunk* SdlMixerAudioBackend::Chunk(Made made) {
+    if (!made.pcm.empty()) {
+        // The chunk plays from our buffer, kept until the mixer closes.
+        Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made.pcm.data()),
+                                             static_cast<Uint32>(made.pcm.size() * 2));
+        if (chunk) samples_.push_back(std::move(made.pcm));
+        return chunk;
+    }
+    if (made.wav.empty()) return nullptr;
+    // The mixer converts the file into its own buffer, so the WAV bytes can go once loaded.
+    SDL_RWops* rw = SDL_RWFromConstMem(made.wav.data(), static_cast<int>(made.wav.size()));
+    return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+}
+
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
+    StopHelpers();
     if (!open_) return;
     Mix_HaltChannel(-1);
     for (auto& [file, chunk] : chunks_)
@@ -47,15 +135,27 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
 }
 
 Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClip& clip) {
-    const std::string file = clip.file().string();
-    auto it = chunks_.find(file);
-    if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    const std::string key = clip.synthesised() ? clip.path() : clip.file().string();
+    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+    if (clip.synthesised() && pending_.count(key)) {
+        Collect(false);
+        if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+        // Asked for before it is made: worth the wait, for it is soon.
+        pending_.at(key).wait();
+        Collect(false);
+        return chunks_[key];
+    }
+    Mix_Chunk* chunk = Decode(clip);
     if (!chunk)
         Log::Warningf("Sound '{}' could not be decoded ({}); playing it silent", clip.path(),
                       Mix_GetError());
-    chunks_.emplace(file, chunk);
+    chunks_.emplace(key, chunk);
     return chunk;
+}
+
+Mix_Chunk* SdlMixerAudioBackend::Decode(const AudioClip& clip) {
+    if (!clip.synthesised()) return Mix_LoadWAV(clip.file().string().c_str());
+    return Chunk(Make(clip));  // declared after the device opened
 }
 
 int SdlMixerAudioBackend::ChannelOf(std::uint64_t id) const {

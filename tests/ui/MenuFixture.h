@@ -14,8 +14,11 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
+#include "play/GamePlayManager.h"
 #include "ui/UIPopupManager.h"
+#include "ui/tutorial/Tutorial.h"
 
 namespace uitest {
 
@@ -60,6 +63,26 @@ class MenuFixture : public ::testing::Test {
         events.PointerUp(0, middle);
         tw.Step(1, kDt);
     }
+    // Two fingers, one on each object, press and lift together: two clicks in one frame.
+    void TapTogether(engine::GameObject& first, engine::GameObject& second) {
+        const engine::Vector2 a = Middle(first), b = Middle(second);
+        auto& events = engine::EventSystem::Of(tw.world());
+        events.PointerDown(0, a);
+        events.PointerDown(1, b);
+        tw.Step(1, kDt);
+        events.PointerUp(0, a);
+        events.PointerUp(1, b);
+        tw.Step(1, kDt);
+    }
+    void TapTogether(const std::string& first, const std::string& second) {
+        TapTogether(Object(first), Object(second));
+    }
+    void DoubleTap(const std::string& path) { TapTogether(path, path); }
+    static engine::Vector2 Middle(engine::GameObject& go) {
+        auto& rect = dynamic_cast<engine::RectTransform&>(go.transform());
+        const auto corners = rect.GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
     template <typename T>
     T* Current() {
         return dynamic_cast<T*>(UIPopupManager::GetCurrentPopup());
@@ -70,6 +93,17 @@ class MenuFixture : public ::testing::Test {
         Tap("Canvas/Group/Play");
         ASSERT_TRUE(ArriveAt("Scene_MainMenu"));
         tw.StepSeconds(0.3, kDt);
+    }
+    // From the grid into `level`, until play runs, as a player who has had its lesson (so the
+    // lesson holds nothing back).
+    void PlayLevel(int level) {
+        engine::PlayerPrefs::SetInt(Tutorial::kLessonDone + std::to_string(level), 1);
+        ToMainMenu();
+        Tap("MenuCanvas/LevelChoose/Grid/" + std::to_string(level));
+        ASSERT_TRUE(ArriveAt("Scene_ActionPhase"));
+        ASSERT_TRUE(tw.StepUntil(
+            [] { return GamePlayManager::instance && GamePlayManager::instance->IsRunning(); }, 300,
+            kDt));
     }
 
     engine::TestWorld tw;

@@ -21,17 +21,6 @@ namespace {
 
 class PauseDialogsTest : public MenuFixture {
   protected:
-    // From the grid into `level`, until play runs.
-    void PlayLevel(int level) {
-        // A player who has had the level's lesson: the pause button is not held back by it.
-        engine::PlayerPrefs::SetInt(Tutorial::kLessonDone + std::to_string(level), 1);
-        ToMainMenu();
-        Tap("MenuCanvas/LevelChoose/Grid/" + std::to_string(level));
-        ASSERT_TRUE(ArriveAt("Scene_ActionPhase"));
-        ASSERT_TRUE(tw.StepUntil(
-            [] { return GamePlayManager::instance && GamePlayManager::instance->IsRunning(); }, 300,
-            kDt));
-    }
     void Pause() {
         Tap("HudCanvas/Top/Pause");
         ASSERT_NE(Current<UIPauseGame>(), nullptr);
@@ -88,6 +77,28 @@ TEST_F(PauseDialogsTest, ReplayGoesThroughTheRetryDialogToTheSameLevel) {
     EXPECT_EQ(GamePlayManager::instance->Level(), 4);
     EXPECT_EQ(tw.log().Count(engine::LogLevel::Info, ">>> Load scene action: Scene_ActionPhase"),
               2);
+}
+
+// Without a life the retry is refused: the dialog stays and the level stays frozen behind it.
+TEST_F(PauseDialogsTest, ARefusedRetryLeavesTheLevelPaused) {
+    PlayLevel(4);
+    Pause();
+    Tap("Canvas/UIPauseGame/Frame/Replay");
+    tw.StepSeconds(1.0, kDt);
+    ASSERT_NE(Current<UIRetry>(), nullptr);
+    UserData::instance->stamina = 0;
+    Tap("Canvas/UIRetry/Frame/Retry");
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(GamePlayManager::instance->IsRunning());
+    EXPECT_NE(Current<UIRetry>(), nullptr);
+    EXPECT_EQ(tw.log().Count(engine::LogLevel::Info, ">>> Load scene action: Scene_ActionPhase"),
+              1);
+    // With a life again the same button goes ahead.
+    UserData::instance->stamina = 3;
+    Tap("Canvas/UIRetry/Frame/Retry");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(ArriveAt("Scene_ActionPhase"));
 }
 
 TEST_F(PauseDialogsTest, SettingsShowTheStoredStateAndKeepIt) {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Oscillator.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/Paths.h"
 #include "engine/testing/TestWorld.h"
@@ -195,6 +196,31 @@ TEST(SdlMixerAudio, PlaysThroughTheDummyDriverWithoutADevice) {
     EXPECT_FALSE(s.isPlaying());
     AudioClip::Reset();
     Paths::ResetToDefaults();
+}
+
+TEST(SdlMixerAudio, OpeningMakesEveryDeclaredSoundAndPlaysItWhenMade) {
+    TestWorld tw;
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioClip::Reset();
+    AudioClip::Declare("Audio/Sound/Hum", 0.3f,
+                       [](double s) { return Oscillator(WaveShape::Triangle).Render(220, s); });
+    AudioClip::Declare("Audio/Sound/Quiet", 0.3f);  // no recipe: silent, nothing to make
+    {
+        SdlMixerAudioBackend mixer;
+        if (!mixer.Open()) GTEST_SKIP() << "SDL_mixer would not open the dummy driver";
+        Voice voice;
+        voice.id = 1;
+        voice.clip = AudioClip::Load("Audio/Sound/Hum");
+        mixer.Start(voice, 0);  // waits for it if the helpers have not made it yet
+        EXPECT_EQ(mixer.chunkCount(), 1u);
+        mixer.WaitForSounds();
+        EXPECT_EQ(mixer.chunkCount(), 1u);  // played from what was made, not made again
+    }
+    {
+        SdlMixerAudioBackend closedEarly;  // closes while its helpers may still be at work
+        if (!closedEarly.Open()) GTEST_SKIP() << "SDL_mixer would not open the dummy driver";
+    }
+    AudioClip::Reset();
 }
 
 }  // namespace
