@@ -31,13 +31,15 @@ const char* const kCatNames[] = {"MeoXanh", "MeoDom", "MeoCu", "MeoGau", "MeoTra
 // drawn by the software renderer into a surface of its own.
 struct BusyFrame {
     benchplay::PlayScene scene{kLevel, kSeed};
-    std::shared_ptr<engine::SdlRenderBackend> backend{engine::SdlRenderBackend::Offscreen(540, 960)};
+    std::shared_ptr<engine::SdlRenderBackend> backend{
+        engine::SdlRenderBackend::Offscreen(540, 960)};
 
     BusyFrame() {
         GamePlayManager& gpm = scene.gpm();
         if (gpm.machineController) gpm.machineController->PauseAllMachine();
         for (int i = 0; i < kCats; ++i)
-            scene.Release(kCatNames[i % 5], {-4.5f + 9.0f * static_cast<float>(i) / (kCats - 1), 0, 0});
+            scene.Release(kCatNames[i % 5],
+                          {-4.5f + 9.0f * static_cast<float>(i) / (kCats - 1), 0, 0});
         scene.world().StepSeconds(2);
         const float bottom = LaunchPhysics::kViewBottom - 0.5f;
         for (int i = 0; i < kBottles; ++i) {
