@@ -27,7 +27,7 @@
 #include "data/ConfigShop.h"
 #include "data/ConfigTip.h"
 #include "data/ConfigUserItem.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogFwd.h"
 #include "engine/time/Routine.h"
 
 class ConfigMachine;
@@ -100,7 +100,7 @@ class ConfigManager : public Singleton<ConfigManager> {
     static void LoadDataConfigFromString(std::shared_ptr<T>& table,
                                          const std::vector<std::string>& texts) {
         if (LoadWith(table, texts, [](T& t, const std::string& text) { t.LoadFromString(text); }))
-            engine::Log::Warning("Config loaded:" + table->GetName());
+            engine::LogLine(engine::LogLevel::Warning, "Config loaded:" + table->GetName());
     }
 
     // Forgets every table and map (tests, a new world).
@@ -118,8 +118,9 @@ class ConfigManager : public Singleton<ConfigManager> {
             table->EndLoadAppend();
             return true;
         } catch (const std::exception& e) {
-            engine::Log::Error("Load Config Error:" + (table ? table->GetName() : std::string()) +
-                               ", " + e.what());
+            engine::LogLine(engine::LogLevel::Error,
+                            "Load Config Error:" + (table ? table->GetName() : std::string()) +
+                                ", " + e.what());
             return false;
         }
     }

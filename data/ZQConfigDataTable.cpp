@@ -1,6 +1,7 @@
 #include "data/ZQConfigDataTable.h"
 
 #include "data/TypeCodeExtensions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/Resources.h"

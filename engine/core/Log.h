@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "engine/core/LogFwd.h"
 
-enum class LogLevel { Info, Warning, Error };
+namespace engine {
 
 std::string_view LogLevelName(LogLevel level);
 
