@@ -136,7 +136,9 @@ std::string BadWordExtension::FilterBadwords(const std::string& input) {
         const auto matcher = TimedMatcher(*pattern, text, status);
         if (!matcher) continue;
         icu::UnicodeString replaced = matcher->replaceAll(beep, status);
-        if (TimedOut(status, input)) continue;
+        // Where the word lies is unknown, so the whole text is masked: IsContainBadwords
+        // counts such a text as containing it, and the two must agree.
+        if (TimedOut(status, input)) return std::string(CensoredText);
         if (U_SUCCESS(status)) text = replaced;
     }
     return ToUtf8(text);

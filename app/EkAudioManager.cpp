@@ -202,12 +202,14 @@ engine::Routine EkAudioManager::StopMusicDelay(float _volume) {
 }
 
 namespace {
-// Fills a cache from the audio files under the data folder's Resources/Audio/<folder>.
+// Fills a cache from the audio files under the resource root's Audio/<folder>: the folder
+// the clips are then loaded from, so every file listed is the file played.
 void LoadFolder(const char* folder, std::initializer_list<const char*> extensions,
                 std::map<std::string, std::shared_ptr<const engine::AudioClip>>& cache,
                 bool logEach) {
     namespace fs = std::filesystem;
-    const fs::path root = engine::Paths::PersistentDataPath() / "Resources" / "Audio" / folder;
+    const fs::path resources = engine::Paths::ResourceRoot();
+    const fs::path root = resources / "Audio" / folder;
     std::error_code ec;
     if (!fs::is_directory(root, ec)) return;
     for (const auto& entry : fs::recursive_directory_iterator(root, ec)) {
@@ -218,8 +220,7 @@ void LoadFolder(const char* folder, std::initializer_list<const char*> extension
             wanted = wanted || ext == e;
         if (!wanted) continue;
         // The resource path is the part after "Resources/", without its extension.
-        const fs::path rel =
-            fs::relative(entry.path(), engine::Paths::PersistentDataPath() / "Resources", ec);
+        const fs::path rel = fs::relative(entry.path(), resources, ec);
         const std::string resource = (rel.parent_path() / rel.stem()).generic_string();
         std::string key = entry.path().stem().string();
         const std::string parent = entry.path().parent_path().filename().string();

@@ -39,6 +39,10 @@ class EkAudioManager : public ManualSingletonMono<EkAudioManager> {
     void LoadSound();
     void LoadMusic();
 
+    using ClipCache = std::map<std::string, std::shared_ptr<const engine::AudioClip>>;
+    // The clips LoadSound and LoadMusic found, by name.
+    const ClipCache& LoadedSounds() const { return listEffectSound; }
+    const ClipCache& LoadedMusic() const { return listMusic; }
     const std::string& CurrentMusicName() const { return curMusicName; }
     MusicPlayerScript* musicPlayer() const { return musicPlayerInterface.get(); }
 

@@ -7,11 +7,11 @@ RandomizeColor::RandomizeColor()
     : random(static_cast<std::uint32_t>(engine::Time::TickMilliseconds())) {}
 
 void RandomizeColor::Start() {
-    me = gameObject().GetComponent<engine::Image>();
+    me = gameObject().GetComponent<ScreenImage>();
 }
 
 void RandomizeColor::Update() {
-    engine::Image* image = me.get();
+    ScreenImage* image = me.get();
     if (!image) return;
     count += engine::Time::deltaTime();
     if (count <= 0.1f) return;

@@ -4,10 +4,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Image.h"
+#include "app/ScreenImage.h"
 
-// Flickers the image on its own object: a new random colour (each channel 0.1 to 0.9,
-// opaque) every 0.1 s. Does nothing on an object without an image.
+// Flickers the screen image on its own object: a new random colour (each channel 0.1 to
+// 0.9, opaque) every 0.1 s. Does nothing on an object without a screen image.
 class RandomizeColor : public engine::Behaviour {
   public:
     RandomizeColor();
@@ -15,7 +15,7 @@ class RandomizeColor : public engine::Behaviour {
     void Update() override;
     void Seed(std::uint32_t seed) { random.seed(seed); }
 
-    engine::Ref<engine::Image> me;
+    engine::Ref<ScreenImage> me;
     float count = 0;
 
   private:

@@ -169,8 +169,17 @@ const std::vector<TransitionManager::Texture>& TransitionManager::CurrentList() 
     return presentingSS ? SplashScreenContents : ClickThroughStory;
 }
 
+namespace {
+// Scenes are built from code: one streams whole or not at all.
+float StreamProgress(const std::string& scene) {
+    return engine::SceneManager::HasScene(scene) ? 1.0f : 0.0f;
+}
+}  // namespace
+
 void TransitionManager::Update() {
-    touched = engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).tapCount > 0;
+    touch.reset();
+    if (engine::Input::touchCount() > 0) touch = engine::Input::GetTouch(0);
+    touched = touch && touch->tapCount > 0;
     const float dt = engine::Time::deltaTime();
     const float step = dt / (2 * SplashScreenFadingTime);
     if (presentingSS || showingStory) {
@@ -205,7 +214,7 @@ void TransitionManager::Update() {
             waitingStreamedLevel = false;
             LoadScene(NextScene, false);
         } else {
-            loadingProgress = 0;
+            loadingProgress = static_cast<int>(StreamProgress(NextScene.value_or("")) * 100);
             engine::Log::Info("LoadingProgress" + std::to_string(loadingProgress));
         }
     }

@@ -12,6 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
@@ -121,6 +122,8 @@ class TransitionManager : public engine::Behaviour {
     engine::Ref<ScreenImage> pauseTexture;
     bool waitingStreamedLevel = false;
     engine::Color color = engine::Color::clear();
+    // The first touch of this frame (empty when none), and whether it is a tap.
+    std::optional<engine::Touch> touch;
     bool touched = false;
     float scale = 1;
     int loadingProgress = 0;

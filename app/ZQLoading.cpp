@@ -34,12 +34,6 @@ const std::map<std::string, std::function<std::shared_ptr<ZQLoading>()>, std::le
     return table;
 }
 
-// Runs on the level controller's object: one second of game time, then play starts.
-engine::Routine FadeFinish(std::function<void()> startPlay) {
-    co_await engine::WaitForSeconds(1.0);
-    if (startPlay) startPlay();
-}
-
 }  // namespace
 
 std::shared_ptr<ZQLoading> ZQLoading::ForScene(std::string_view scene) {
@@ -61,6 +55,11 @@ void ZQ_Loading_ToAchievement::LoadingStep_2() {
 void ZQLoading_SplashToMM::LoadingStep_0() {
     GameSettingManager::Instance().Init();
     if (SceneFlowHooks::loadPrefabs) SceneFlowHooks::loadPrefabs();
+}
+
+engine::Routine ZQLoading_MMToSingle::FadeFinish(std::function<void()> startPlay) {
+    co_await engine::WaitForSeconds(1.0);
+    if (startPlay) startPlay();
 }
 
 void ZQLoading_MMToSingle::FinishProcess() {

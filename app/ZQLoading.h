@@ -1,10 +1,12 @@
 #pragma once
 // Transition objects: their steps run at fixed points of a scene change. The scene manager
 // makes one per change, chosen by the target scene's name.
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "app/IProgressable.h"
+#include "engine/time/Routine.h"
 
 class ZQLoading : public IProgressable {
   public:
@@ -66,4 +68,7 @@ class ZQLoading_SplashToMM : public ZQLoading {
 class ZQLoading_MMToSingle : public ZQLoading {
   public:
     void FinishProcess() override;
+    // Runs on the level controller's object: one second of game time, then play starts. It
+    // keeps nothing of the transition, which the next change may replace meanwhile.
+    static engine::Routine FadeFinish(std::function<void()> startPlay);
 };

@@ -14,6 +14,7 @@ void ZQLoadingManager::Begin() {
     engine::Log::Info(">>> Load scene action: " + loadScene);
     checkEnd = false;
     if (loadScene.empty()) return;
+    fadingOut_ = false;
     if (progressPanel) {
         // The title scene keeps the panel as it is and gets no sliding bar.
         if (loadScene != "Scene_Login") {
@@ -30,6 +31,7 @@ void ZQLoadingManager::Begin() {
 }
 
 void ZQLoadingManager::End() {
+    fadingOut_ = true;
     Utils::DoTweenValue(gameObject(), 1.0f, 0.0f, 0.0f, 0.25f, "UpdateTweenAlpha",
                         "FinishTweenAlpha");
     // No player record yet on the boot load onto the title scene.
@@ -64,7 +66,13 @@ void ZQLoadingManager::UpdateTweenAlpha(float alpha) {
     if (loading1) loading1->alpha = alpha;
 }
 
+void ZQLoadingManager::ResetLoading() {
+    currentLoading.reset();
+    step = -1;
+}
+
 void ZQLoadingManager::FinishTweenAlpha() {
+    fadingOut_ = false;
     if (!progressPanel) return;
     progressPanel->SetObject(nullptr);
     progressPanel->gameObject().SetActive(false);

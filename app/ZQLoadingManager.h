@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/IProgressable.h"
+#include "app/ZQLoading.h"
 #include "app/ManualSingletonMono.h"
 #include "app/TransitionActionDelegate.h"
 #include "engine/core/Event.h"
@@ -30,8 +31,21 @@ class ZQLoadingManager : public ManualSingletonMono<ZQLoadingManager>,
     engine::Ref<UIProgressPanelController> progressPanel;
     engine::Ref<engine::GameObject> progress2;
     engine::Ref<engine::CanvasGroup> loading1;
+    // The handler type of showMoreLive: no arguments, no result.
+    using ShowPopup = engine::Event<>::Handler;
     // Raised by nothing; the pause and quit dialogs subscribe to it.
     engine::Event<> showMoreLive;
+    // Progress bookkeeping of an older overlay, kept for the transition manager's action
+    // interface; nothing reads it.
+    std::shared_ptr<ZQLoading> currentLoading;
+    int step = -1;
+    float stepInterval = 0;
+    int oldStep = 0;
+    int percent = 0;
+
+    void ResetLoading();
+    // From End until the fade-out has finished.
+    bool IsFadingOut() const { return fadingOut_; }
 
     void Begin() override;
     bool IsFinished() override { return loadScene.empty() || endLoading; }
@@ -47,4 +61,7 @@ class ZQLoadingManager : public ManualSingletonMono<ZQLoadingManager>,
     engine::Routine WaitBegin();
 
     static void Register();
+
+  private:
+    bool fadingOut_ = false;
 };

@@ -18,6 +18,10 @@ ZQSceneManager::ChangeHold ZQSceneManager::HoldChange() {
 }
 
 engine::Routine ZQSceneManager::LoadingScene(std::string scene, engine::Value _param, float delay) {
+    if (IsChanging() && IsFinishing()) {
+        engine::Log::Info("Scene change to " + scene + " follows the running change");
+        co_await engine::WaitWhile([this] { return IsChanging() || OverlayFadingOut(); });
+    }
     if (IsChanging()) {
         engine::Log::Warning("Scene change to " + scene + " ignored: another change is running");
         co_return;
@@ -63,11 +67,18 @@ engine::Routine ZQSceneManager::ChangeScense(std::string scene, std::function<vo
         co_await engine::NextFrame();
     // Keep the transition alive through its step even if the step requests another change.
     const std::shared_ptr<ZQLoading> loading = currentLoading;
+    auto finishing = std::make_shared<const int>(0);
+    finishing_ = finishing;
     if (loading) loading->FinishProcess();
     if (callback) callback();
     IsDone = true;
+    finishing.reset();
     hold.reset();
     co_await engine::NextFrame();
+}
+
+bool ZQSceneManager::OverlayFadingOut() {
+    return ZQLoadingManager::IsInstanceValid() && ZQLoadingManager::Instance()->IsFadingOut();
 }
 
 std::string ZQSceneManager::GetCurrentScene() const {

@@ -22,7 +22,9 @@ class ZQSceneManager : public ManualSingletonMono<ZQSceneManager> {
     void LoadSceneWithLoading(const std::string& scene, engine::Value _param, float delay);
     // Waits `delay` (scaled, at least a frame), stores the parameter and begins the overlay.
     // A request made while another change runs is refused with a warning, so a double tap
-    // cannot set a level up twice.
+    // cannot set a level up twice. A request made from the running change's own finish step
+    // (a level that cannot be set up sends the player back) follows once that change and the
+    // overlay's fade-out have ended.
     engine::Routine LoadingScene(std::string scene, engine::Value _param, float delay);
     // Chooses the transition (an unknown name keeps the previous one) and loads.
     void Load(const std::string& Scene, std::function<void()> callback);
@@ -33,6 +35,8 @@ class ZQSceneManager : public ManualSingletonMono<ZQSceneManager> {
     // True from a request until its change has ended: finished, refused by the overlay (no
     // scene name), failed (unknown scene), or cut short (a step stopped or thrown through).
     bool IsChanging() const { return !change_.expired(); }
+    // True while the running change's transition step and callback run.
+    bool IsFinishing() const { return !finishing_.expired(); }
 
     // The running change is held by whichever step carries it (this manager's routines, the
     // overlay's wait); it ends when the last holder lets go, however that step ends.
@@ -41,6 +45,8 @@ class ZQSceneManager : public ManualSingletonMono<ZQSceneManager> {
     ChangeHold HoldChange();
 
   private:
+    static bool OverlayFadingOut();
     engine::Routine ChangeScense(std::string scene, std::function<void()> callback);
     std::weak_ptr<const void> change_;
+    std::weak_ptr<const void> finishing_;
 };

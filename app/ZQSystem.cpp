@@ -2,6 +2,7 @@
 
 #include "app/ZQLoadingManager.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -35,7 +36,21 @@ void ZQSystem::Start() {
     overlay->Begin();
 }
 
-void ZQSystem::CalculateBound() {}
+void ZQSystem::CalculateBound() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        engine::Log::Warning("CalculateBound: no main camera");
+        return;
+    }
+    // A camera looking down the y axis: the screen's corners at the camera's height.
+    const float depth = camera->transform().position().y;
+    const engine::Vector3 low = camera->ViewportToWorldPoint({0, 0, depth});
+    const engine::Vector3 high = camera->ViewportToWorldPoint({1, 1, depth});
+    boundLeft = low.x;
+    boundBottom = low.z;
+    boundRight = high.x;
+    boundTop = high.z;
+}
 
 void ZQAutoSplash::Awake() {
     if (engine::GameObject::Find("SceneManager")) return;

@@ -1,5 +1,6 @@
 #include "assets/Register.h"
 
+#include "assets/art/Art.h"
 #include "assets/audio/SoundManifest.h"
 #include "assets/scenes/SceneTable.h"
 #include "assets/templates/TemplateTable.h"
@@ -12,6 +13,7 @@ void RegisterAssets() {
     // field's Default layer.
     engine::SortingLayer::SetLayers({"Default", "Ingame"});
     RegisterSoundManifest();
+    RegisterArt();
     RegisterTemplates();
     RegisterScenes();
 }

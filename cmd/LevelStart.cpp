@@ -4,6 +4,7 @@
 #include "data/UserData.h"
 #include "data/ZQConfigManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneManager.h"
@@ -21,7 +22,9 @@ bool SceneIs(const char* name) {
 
 void LevelStart::Frame() {
     if (stage_ == Stage::Started || stage_ == Stage::Failed) return;
-    if (++frames_ > kMaxBootFrames) return Fail("the main menu was not reached");
+    if (++frames_ > kMaxBootFrames)
+        return Fail(stage_ == Stage::Menu ? "the main menu showed no level grid"
+                                          : "the main menu was not reached");
     if (stage_ == Stage::Title) OnTitle();
     if (stage_ == Stage::Menu) OnMenu();
 }
@@ -40,6 +43,13 @@ void LevelStart::OnTitle() {
         }
     }
     if (!ZQConfigManager::Instance().IsLoaded() || !UserData::instance) return;
+    // No level table, no grid to press: say so now rather than wait for a grid that never comes.
+    const auto& levels = ZQConfigManager::configLevel;
+    if (!levels || !levels->HasData())
+        return Fail("the tables are missing: no level table under " +
+                    engine::Paths::ResourceRoot().string() +
+                    " (set TAVIMOR_RESOURCES to the "
+                    "folder that holds Config/)");
     stage_ = Stage::Menu;
     if (title)
         title->OnSingleClick();

@@ -1,7 +1,10 @@
 // The tavimor executable: opens the game in a window, or runs it headless on a manual clock.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,6 +21,8 @@
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchScript.h"
+#include "engine/render/PlaceholderArt.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/WindowBackend.h"
 #include "engine/services/ServiceWorker.h"
@@ -39,6 +44,7 @@ struct Flags {
     std::string level;  // checked by Whole
     std::string touchesFile;
     std::vector<std::string> captures;  // checked by CaptureSchedule
+    bool placeholderArt = false;
 };
 
 // What the checked flags ask for.
@@ -95,6 +101,12 @@ int Run(const Flags& flags, Plan& plan) {
             return kNoDisplay;
         }
         world.Service<engine::AudioService>().UseSdlMixer();
+        // Every picture known now is rasterised before the first frame, not during play.
+        const auto start = std::chrono::steady_clock::now();
+        const int made = window->renderer().PreloadSprites();
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+        engine::Log::Infof("Pictures ready: {} sprites in {} ms", made, ms.count());
     }
     engine::RunOptions options;
     options.headless = window == nullptr;
@@ -155,7 +167,18 @@ int main(int argc, char** argv) {
                    "save the window's picture at SECONDS since start-up as "
                    "capture-<SECONDS>.png in the data folder; may be given more than once")
         ->type_name("SECONDS");
-    CLI11_PARSE(app, argc, argv);
+    app.add_flag("--placeholder-art", flags.placeholderArt,
+                 "draw every sprite as its labelled placeholder (to tell sprites apart while "
+                 "debugging)");
+    // The parser's own refusals (an unknown flag, a repeated option, a missing value) exit
+    // with the status every other refusal has, after its line saying why.
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int rc = app.exit(e);
+        return rc == 0 ? 0 : kBadArguments;
+    }
+    engine::PlaceholderArt::SetForced(flags.placeholderArt);
 
     Plan plan;
     std::optional<long long> frames = -1;  // until quit
@@ -208,8 +231,10 @@ int main(int argc, char** argv) {
     }
     if (plan.seed) SeedEverything(*plan.seed);
     if (!flags.logFile.empty() && !engine::Log::SetFile(flags.logFile)) {
-        std::cerr << "--log: cannot open the log file " << flags.logFile << "\n";
-        return 1;
+        const int err = errno;
+        std::cerr << "--log: cannot write the log file " << flags.logFile << ": "
+                  << std::strerror(err) << "\n";
+        return kBadArguments;
     }
     return Run(flags, plan);
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/Singleton.h"
@@ -28,6 +29,7 @@
 #include "data/ConfigTip.h"
 #include "data/ConfigUserItem.h"
 #include "engine/core/LogFwd.h"
+#include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 
 class ConfigMachine;
@@ -118,9 +120,11 @@ class ConfigManager : public Singleton<ConfigManager> {
             table->EndLoadAppend();
             return true;
         } catch (const std::exception& e) {
+            // The error's kind with its message, so a log reader tells a missing resource
+            // from a failing read.
             engine::LogLine(engine::LogLevel::Error,
                             "Load Config Error:" + (table ? table->GetName() : std::string()) +
-                                ", " + e.what());
+                                ", " + engine::ShortTypeName(typeid(e).name()) + ": " + e.what());
             return false;
         }
     }

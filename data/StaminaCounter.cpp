@@ -1,6 +1,8 @@
 #include "data/StaminaCounter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "data/GameConstant.h"
@@ -37,8 +39,25 @@ std::optional<Clock::time_point> ParseDate(const std::string& text) {
     return Clock::time_point(at);
 }
 
+// A timer longer than this is no timer a player ran: it comes from a damaged or edited store.
+// It also keeps every date the timers reach well inside the clock's range.
+constexpr double kMaxTimerSeconds = 100.0 * 365 * 24 * 3600;
+
 Clock::time_point Later(Clock::time_point t, double seconds) {
+    // NaN or a huge number would overflow the conversion to clock ticks.
+    seconds = std::isnan(seconds) ? 0.0 : std::clamp(seconds, -kMaxTimerSeconds, kMaxTimerSeconds);
     return t + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+// The seconds a stored timer has left, or nothing when the text is no number or the number
+// is out of range (not finite, negative, or beyond the longest timer), with a warning.
+std::optional<double> StoredSeconds(const std::string& key, const std::string& text) {
+    const auto seconds = Text::TryParseDouble(text);
+    if (!seconds) return std::nullopt;
+    if (std::isfinite(*seconds) && *seconds >= 0 && *seconds <= kMaxTimerSeconds) return seconds;
+    Log::Warning(key + ": a timer of " + text + " s is out of range (0 to " +
+                 Text::ToString(kMaxTimerSeconds) + "); taken as no timer");
+    return std::nullopt;
 }
 
 double SecondsBetween(Clock::time_point from, Clock::time_point to) {
@@ -108,7 +127,7 @@ void StaminaCounter::LoadData() {
         PlayerPrefs::DeleteKey(kUnlimitedKey);
         const auto parts = Text::Split(text, '?');
         const auto saved = parts.size() >= 2 ? ParseDate(parts[0]) : std::nullopt;
-        const auto left = parts.size() >= 2 ? Text::TryParseDouble(parts[1]) : std::nullopt;
+        const auto left = parts.size() >= 2 ? StoredSeconds(kUnlimitedKey, parts[1]) : std::nullopt;
         if (!saved || !left) {
             Log::Warning("Load data UnlimitedLive unreadable: " + text);
             return;
@@ -133,7 +152,7 @@ void StaminaCounter::LoadData() {
     PlayerPrefs::DeleteKey(kSaveKey);
     const auto parts = Text::Split(text, '?');
     const auto saved = parts.size() >= 3 ? ParseDate(parts[0]) : std::nullopt;
-    const auto leftText = parts.size() >= 3 ? Text::TryParseDouble(parts[1]) : std::nullopt;
+    const auto leftText = parts.size() >= 3 ? StoredSeconds(kSaveKey, parts[1]) : std::nullopt;
     const auto missingText = parts.size() >= 3 ? Text::TryParseInt32(parts[2]) : std::nullopt;
     if (!saved || !leftText || !missingText) {
         Log::Warning("SAVE unreadable: " + text);

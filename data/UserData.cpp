@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <random>
 
 #include "data/GameConstant.h"
@@ -132,7 +133,11 @@ void UserData::SaveData() {
     }
     UserData& d = *instance;
     d.lastSyncTime = UnixNow();
-    d.version += 1;
+    // The counter only rises; at its top it stays there rather than turn negative.
+    if (d.version < std::numeric_limits<int>::max())
+        d.version += 1;
+    else
+        Log::Warning("Save Local Data: the save counter is at its top and stays there");
     PlayerPrefs::SetString("uid", d.uid);
     PlayerPrefs::SetInt("coin", d.coin);
     PlayerPrefs::SetInt("gem", d.gem);
@@ -242,6 +247,16 @@ void UserData::SetBestScore(GameMode gameMode, int Score) {
 void UserData::AddCoin(int amount) {
     if (amount <= 0) return;
     const int old = coin;
+    // A purse near the top is filled to the top, never wrapped to a debt.
+    const int room = std::numeric_limits<int>::max() - std::max(old, 0);
+    if (amount > room) {
+        Log::Warning("AddCoin: the purse holds at most " +
+                     std::to_string(std::numeric_limits<int>::max()) + " coins; " +
+                     std::to_string(amount - room) + " of " + std::to_string(amount) +
+                     " not added");
+        amount = room;
+        if (amount == 0) return;
+    }
     changeCoinEvent.Invoke(old, old + amount);
     coin = old + amount;
 }

@@ -1,5 +1,8 @@
 #include "data/ZQConfigDataTable.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/TypeCodeExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -131,7 +134,66 @@ std::optional<std::string> UnreadableAt(std::string_view text) {
     return std::nullopt;
 }
 
+// The scale an override may reach, as a multiple of the shipped table's, with floors for
+// columns that ship small or empty.
+constexpr double kOverrideHeadroom = 10;
+constexpr double kMinNumberBound = 100;
+constexpr std::size_t kMinEntryBound = 20;
+constexpr std::size_t kMinRecordBound = 100;
+
+bool IsNumberCode(int typeCode) {
+    return typeCode == 9 || typeCode == 11 || typeCode == 13 || typeCode == 14;
+}
+
+// Calls fn with each number a cell holds: the whole cell in a number column, else every run of
+// digits (with a decimal point) in a list such as "MeoXanh,4;MeoCu,2" or "1;2;3".
+template <typename Fn>
+void ForEachNumber(std::string_view cell, bool numberColumn, Fn&& fn) {
+    if (numberColumn) {
+        if (const auto whole = Text::TryParseDouble(cell)) return fn(std::fabs(*whole));
+    }
+    const auto digit = [&](std::size_t i) { return cell[i] >= '0' && cell[i] <= '9'; };
+    for (std::size_t i = 0; i < cell.size();) {
+        if (!digit(i)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < cell.size() && (digit(end) || cell[end] == '.'))
+            ++end;
+        if (const auto v = Text::TryParseDouble(cell.substr(i, end - i))) fn(*v);
+        i = end;
+    }
+}
+
+std::size_t EntryCount(std::string_view cell) {
+    return cell.empty() ? 0
+                        : 1 + static_cast<std::size_t>(std::count(cell.begin(), cell.end(), ';'));
+}
+
+std::string NumberText(double v) {
+    return Text::ToString(v);
+}
+
 }  // namespace
+
+// What the shipped table reaches, per column.
+struct ZQConfigDataTableBase::Scale {
+    std::vector<double> largest;       // largest number a column holds
+    std::vector<bool> holdsNumbers;    // a text column whose cells hold numbers
+    std::vector<std::size_t> longest;  // most entries in one cell
+    std::size_t records = 0;
+
+    double NumberBound(std::size_t f) const {
+        return std::max(kMinNumberBound, kOverrideHeadroom * largest[f]);
+    }
+    std::size_t EntryBound(std::size_t f) const {
+        return std::max(kMinEntryBound, static_cast<std::size_t>(kOverrideHeadroom) * longest[f]);
+    }
+    std::size_t RecordBound() const {
+        return std::max(kMinRecordBound, static_cast<std::size_t>(kOverrideHeadroom) * records);
+    }
+};
 
 ZQConfigDataTableBase::ZQConfigDataTableBase(const engine::TypeInfo* recordType,
                                              std::string fallbackName)
@@ -212,8 +274,52 @@ bool ZQConfigDataTableBase::CellReads(std::string_view value, std::size_t field)
     }
 }
 
-std::optional<std::string> ZQConfigDataTableBase::OverrideProblem(std::string_view text) {
+ZQConfigDataTableBase::Scale ZQConfigDataTableBase::ScaleOf(std::string_view shipped) const {
+    Scale scale;
+    scale.largest.assign(fields.size(), 0.0);
+    scale.holdsNumbers.assign(fields.size(), false);
+    scale.longest.assign(fields.size(), 0);
+    LineReader reader(shipped);
+    std::optional<std::string_view> line = reader.Next();
+    if (line && line->find(kSeparatorMark) != std::string_view::npos) line = reader.Next();
+    std::vector<std::string_view> cells;
+    for (line = reader.Next(); line && !line->empty(); line = reader.Next(), ++scale.records) {
+        SplitCells(*line, cells);
+        for (std::size_t f = 0; f < fields.size() && f < cells.size(); ++f) {
+            ForEachNumber(cells[f], IsNumberCode(typeCodes[f]), [&](double v) {
+                if (std::isfinite(v)) scale.largest[f] = std::max(scale.largest[f], v);
+                scale.holdsNumbers[f] = true;
+            });
+            scale.longest[f] = std::max(scale.longest[f], EntryCount(cells[f]));
+        }
+    }
+    return scale;
+}
+
+// Where a cell goes past the shipped table's scale, or nothing.
+std::optional<std::string> ZQConfigDataTableBase::BeyondScale(std::string_view cell, std::size_t f,
+                                                              const Scale& scale) const {
+    const int code = typeCodes[f];
+    const bool numbers = IsNumberCode(code);
+    if (!numbers && code != 18) return std::nullopt;                // bools, dates, enumerations
+    if (code == 18 && !scale.holdsNumbers[f]) return std::nullopt;  // plain text
+    if (code == 18 && EntryCount(cell) > scale.EntryBound(f))
+        return std::to_string(EntryCount(cell)) + " entries in " + fields[f].name +
+               " are more than the bound of " + std::to_string(scale.EntryBound(f));
+    std::optional<std::string> beyond;
+    const double bound = scale.NumberBound(f);
+    ForEachNumber(cell, numbers, [&](double v) {
+        if (!beyond && !(v <= bound))
+            beyond = NumberText(v) + " in " + fields[f].name + " is beyond the bound of " +
+                     NumberText(bound);
+    });
+    return beyond;
+}
+
+std::optional<std::string> ZQConfigDataTableBase::OverrideProblem(std::string_view text,
+                                                                  std::string_view shipped) {
     if (auto unreadable = UnreadableAt(text)) return unreadable;
+    const Scale scale = ScaleOf(shipped);
     LineReader reader(text);
     std::size_t lineNumber = 1;
     std::optional<std::string_view> line = reader.Next();
@@ -226,12 +332,17 @@ std::optional<std::string> ZQConfigDataTableBase::OverrideProblem(std::string_vi
     std::vector<std::string_view> cells;
     for (line = reader.Next(), ++lineNumber; line && !line->empty();
          line = reader.Next(), ++lineNumber, ++records) {
+        if (records >= scale.RecordBound())
+            return Place(lineNumber, 1) + ": more records than the bound of " +
+                   std::to_string(scale.RecordBound());
         SplitCells(*line, cells);
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const std::string_view cell = i < cells.size() ? cells[i] : std::string_view{};
             if (!CellReads(cell, i))
                 return Place(lineNumber, i + 1) + ": \"" + std::string(cell) +
                        "\" does not read as " + fields[i].name;
+            if (auto beyond = BeyondScale(cell, i, scale))
+                return Place(lineNumber, i + 1) + ": " + *beyond;
         }
     }
     if (records == 0) return Place(lineNumber, 1) + ": holds no record";
@@ -248,8 +359,9 @@ std::optional<std::string> ZQConfigDataTableBase::ReadOverride(const std::string
     const auto file = engine::Paths::PersistentData(relative);
     if (!file) return std::nullopt;
     auto text = engine::Files::ReadAllText(*file);
+    const std::string shipped = text ? engine::Resources::LoadText(path).value_or("") : "";
     const std::optional<std::string> problem =
-        text ? OverrideProblem(*text) : std::optional<std::string>("cannot be read");
+        text ? OverrideProblem(*text, shipped) : std::optional<std::string>("cannot be read");
     if (!problem) return text;
     Log::Errorf("Config override {} {}; the shipped table is used instead", file->string(),
                 *problem);
@@ -262,6 +374,11 @@ void ZQConfigDataTableBase::LoadFromAssetPath(const std::string& path) {
     if (!text) text = engine::Resources::LoadText(path);
     if (!text) {
         Log::Info("not found or not readable");
+        // Without its table the game runs empty (no levels, no machines): an error, with where
+        // it was looked for.
+        Log::Errorf("Config table {} not found or not readable: {} under {}",
+                    path.substr(path.find_last_of('/') + 1), path,
+                    engine::Paths::ResourceRoot().string());
         return;
     }
     ReadLines(*text, path, true);

@@ -9,9 +9,12 @@
 // The text comes from the override file <data folder>/<path>.csv when it exists, else from
 // the text resource at the path. An override is all or nothing: one that cannot be read, holds
 // no record or has a cell that does not read as its field is reported (file, line, column)
-// and the shipped table is read instead. In the shipped table a cell that does not convert
-// drops its record with two error lines; loading appends; indexes map one field's values to
-// their records.
+// and the shipped table is read instead. So is one that goes past the shipped table's scale:
+// a number beyond ten times the largest its column ships (at least 100), a list of more
+// entries than ten times the longest it ships (at least 20), more records than ten times the
+// shipped ones (at least 100); such counts cost play far more than linearly. In the shipped table a
+// cell that does not convert drops its record with two error lines; loading appends; indexes map
+// one field's values to their records.
 #include <deque>
 #include <map>
 #include <memory>
@@ -76,7 +79,13 @@ class ZQConfigDataTableBase : public IZQConfigDataTable {
     void ReadLines(std::string_view text, const std::string& path, bool padShortLines);
     std::optional<std::string> ReadOverride(const std::string& path);
     // Where an override text fails ("line 4, column 2: ..."), or nothing when it is sound.
-    std::optional<std::string> OverrideProblem(std::string_view text);
+    // `shipped` (the shipped table's text, empty when there is none) sets the bounds its
+    // numbers, list entries and records may reach.
+    std::optional<std::string> OverrideProblem(std::string_view text, std::string_view shipped);
+    struct Scale;
+    Scale ScaleOf(std::string_view shipped) const;
+    std::optional<std::string> BeyondScale(std::string_view cell, std::size_t field,
+                                           const Scale& scale) const;
     bool CellReads(std::string_view value, std::size_t field);
 };
 

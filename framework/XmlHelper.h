@@ -53,6 +53,9 @@ class XmlConvert {
     static std::optional<T> Parse(std::string_view s);
 };
 
+template <typename T>
+class XmlSerializer;
+
 class XmlHelper {
   public:
     XmlHelper() = delete;
@@ -75,6 +78,9 @@ class XmlHelper {
     // The inner text wrapped in T's root element, then read as T.
     template <typename T>
     static T XmlDeserializeInner(std::string_view innerXml);
+    // The same, read by the given serialiser.
+    template <typename T>
+    static T XmlDeserializeInner(std::string_view innerXml, const XmlSerializer<T>& serializer);
 
     template <typename T>
     static void XmlSerializeValue(XmlWriter& writer, std::string_view elementName, const T& value);
@@ -153,6 +159,16 @@ std::optional<T> XmlConvert::Parse(std::string_view s) {
     }
 }
 
+// The XML serialiser for T: whole objects through the reflection registry, rooted at T's
+// root element.
+template <typename T>
+class XmlSerializer {
+  public:
+    void Serialize(XmlWriter& writer, const T& obj) const { XmlHelper::XmlSerialize(writer, obj); }
+    T Deserialize(std::string_view xml) const { return XmlHelper::XmlDeserialize<T>(xml); }
+    T Deserialize(XmlReader& reader) const { return XmlHelper::XmlDeserialize<T>(reader); }
+};
+
 template <typename T>
 std::string XmlHelper::RootNameOf() {
     if constexpr (HasXmlRootName<T>) {
@@ -205,8 +221,13 @@ T XmlHelper::XmlDeserializeElement(XmlReader& reader, std::string_view elementNa
 
 template <typename T>
 T XmlHelper::XmlDeserializeInner(std::string_view innerXml) {
+    return XmlDeserializeInner<T>(innerXml, XmlSerializer<T>());
+}
+
+template <typename T>
+T XmlHelper::XmlDeserializeInner(std::string_view innerXml, const XmlSerializer<T>& serializer) {
     const std::string root = RootNameOf<T>();
-    return XmlDeserialize<T>("<" + root + ">" + std::string(innerXml) + "</" + root + ">");
+    return serializer.Deserialize("<" + root + ">" + std::string(innerXml) + "</" + root + ">");
 }
 
 template <typename T>

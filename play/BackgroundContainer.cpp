@@ -17,7 +17,7 @@ void BackgroundContainer::LoadBg(Background number) {
         engine::Object::Destroy(go);
     const engine::GameObject* prefab = engine::Resources::Load(path);
     if (!prefab) {
-        engine::Log::Warning("No background at " + path);
+        engine::Log::Info("No background at " + path);
         return;
     }
     engine::GameObject* copy = engine::Instantiate(*prefab, &transform());

@@ -22,6 +22,7 @@
 #include "play/PlayField.h"
 #include "play/ScoreManager.h"
 #include "play/ZQPlayerController.h"
+#include "play/effects/EffectKinds.h"
 #include "play/machines/MachineContainer.h"
 #include "world/animals/BoneHanlder.h"
 #include "world/animals/DogHandler.h"
@@ -105,9 +106,11 @@ void GamePlayManager::BackToMenu(const std::string& why) {
 void GamePlayManager::Init() {
     ++initCount;
     setUp_ = false;
+    // A level that cannot be set up sends the player back before a life is spent on it.
+    if (!LoadLevel()) return;
     StaminaCounter::UpdateStamina(-1);
     if (UserData::instance) UserData::SaveData();
-    if (!LoadLevel()) return;
+    LighttingEffect::Count = 0;
     countPlayAgain = 0;
     amountPlayAgain = NUMBER_HEART_PLAY;
     ObjectPoolManager::RemoveCahce();
@@ -138,7 +141,7 @@ void GamePlayManager::SetUpScene() {
         machines->InitEffect(record.GetEffects());
         machines->InitPatterns(record.GetPattern());
     } else {
-        Log::Warning("Level set-up: the scene has no machine container");
+        Log::Info("Level set-up: the scene has no machine container");
     }
     engine::RandomGenerator random;
     if (BackgroundContainer* background = bg.get())
@@ -162,8 +165,8 @@ void GamePlayManager::SetUpBoss(const ConfigLevelRecord& record) {
         if (ZQConfigManager::configBoss)
             bossRecord = ZQConfigManager::configBoss->GetLeveByID(record.bossID);
         if (!bossRecord)
-            Log::Warning("Level set-up: boss " + std::to_string(record.bossID) +
-                         " is not in the boss table");
+            Log::Info("Level set-up: boss " + std::to_string(record.bossID) +
+                      " is not in the boss table");
     }
     if (bar && bossRecord) bar->Init(*bossRecord, record.scorePass);
     if (bar) bar->gameObject().SetActive(bossRecord != nullptr);
@@ -171,11 +174,11 @@ void GamePlayManager::SetUpBoss(const ConfigLevelRecord& record) {
 
 void GamePlayManager::StartGame() {
     if (!setUp_ || !resultManager) {
-        Log::Warning("StartGame: no level is set up");
+        Log::Info("StartGame: no level is set up");
         return;
     }
     if (isStarted) {
-        Log::Warning("StartGame: play has already started");
+        Log::Info("StartGame: play has already started");
         return;
     }
     ++startCount;

@@ -95,6 +95,8 @@ class GamePlayManager : public engine::Behaviour {
     // Sets the level up from the level number the scene manager holds. A missing or unknown
     // level logs an error and goes back to the main menu.
     virtual void Init();
+    // True once Init has set a level up, until the next Init.
+    bool IsSetUp() const { return setUp_; }
     // Starts play once per set-up; a later call is logged and changes nothing.
     virtual void StartGame();
     // Starts play; the play transition calls it one second after set-up.

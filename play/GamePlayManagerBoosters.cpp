@@ -66,16 +66,19 @@ engine::Routine GamePlayManager::PlayBoosterAppearEffect(std::vector<Booster> bo
             UserData::instance && UserData::instance->UseItem(engine::EnumName(b), 1);
         co_await engine::WaitForSecondsRealtime(0.1);
         if (!owned) {
-            engine::Log::Warning("Booster " + engine::EnumName(b) + " is not in the inventory");
+            engine::Log::Info("Booster " + engine::EnumName(b) + " is not in the inventory");
             continue;
         }
         if (b == Booster::Lightning) {
             PlayAppear(EnergyWidget(), nullptr);
-            // At set-up the field is still empty: the strike waits for play and a target.
-            auto ready = engine::WaitUntil(
-                [this] { return !isStarted || (isRun && PlayField::HasUsefulBottle()); });
+            // Set-up runs a second before play starts and the field is still empty: the
+            // strike waits for play and a harmless bottle. A new set-up (a replay) drops it.
+            const int setUp = initCount;
+            auto ready = engine::WaitUntil([this, setUp] {
+                return initCount != setUp || (isStarted && isRun && PlayField::HasUsefulBottle());
+            });
             co_await ready;
-            if (isStarted) Lightning();
+            if (initCount == setUp) Lightning();
         } else if (b == Booster::BombShield) {
             PlayAppear(ShieldParent(), [self = engine::Ref<GamePlayManager>(this)] {
                 // The scene may be gone by the time the particle calls back.

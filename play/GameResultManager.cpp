@@ -4,6 +4,7 @@
 
 #include "app/EkAudioManager.h"
 #include "data/ConfigLevel.h"
+#include "data/ConfigManager.h"
 #include "data/UserData.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
@@ -146,6 +147,15 @@ void GameResultManager::Lose(float timeWait) {
     }
 }
 
+void GameResultManager::LivesRunOut() {
+    if (GamePlayManager* c = Controller()) c->Pause(false);
+    if (!onEndGame) return;
+    // Out of lives with the target and missions met is how a lives level is won.
+    const bool won = CheckWin();
+    if (!won) ++numLose;
+    onEndGame(won, numLose, 1.0f);
+}
+
 void GameResultManager::CrashAllBottles() {
     PlayField::CrashAll(false, false, eUseful::Useful);
 }
@@ -188,7 +198,7 @@ void GameResultManager::LoseLife() {
 void GameResultManager::SmallCatIsCatchedByDog() {
     if (loseCondition != LoseCondition::Live || !PlayRuns()) return;
     LoseLife();
-    if (live <= 0) Lose(1.0f);
+    if (live <= 0) LivesRunOut();
 }
 
 void GameResultManager::AddSkipBottleCount(engine::Vector3 position) {
@@ -197,7 +207,7 @@ void GameResultManager::AddSkipBottleCount(engine::Vector3 position) {
     if (loseCondition != LoseCondition::Live) return;
     LoseLife();
     skipBottlePos(position);
-    if (live <= 0) Lose(1.0f);
+    if (live <= 0) LivesRunOut();
 }
 
 void GameResultManager::AddItem(BottleType id, int count) {
@@ -299,4 +309,9 @@ void GameResultManager::AddMissTouchCount() {
     if (!PlayRuns()) return;
     ++missTouchCount;
     engine::Log::Warning("miss touch");
+}
+
+void GameResultManager::AddCombo(int value) {
+    if (!ConfigManager::objectCombos) return;
+    [[maybe_unused]] const auto found = ConfigManager::objectCombos->find(value);
 }

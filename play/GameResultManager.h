@@ -28,6 +28,8 @@ class GameResultManager {
     using EndGameEvent = engine::Delegate<void(bool win, int numLose, float timeWait)>;
     using LiveUpdateEvent = engine::Delegate<void(int)>;
     using UpdateSkipBottle = engine::Delegate<void(engine::Vector3)>;
+    using ItemRequireChange = engine::Delegate<void(const std::vector<MissionData>&)>;
+    using UpdateRequireItem = engine::Delegate<void(int count)>;
 
     int numLose = 0;
     float SlowMotionTime = 2;
@@ -36,6 +38,7 @@ class GameResultManager {
     float finishTime = 0;      // the time limit
     std::map<std::string, int> finishBottleRequireFail;
     std::vector<MissionData> itemRequirePass;
+    ItemRequireChange onItemRequirChange;  // nothing binds or raises it yet
     int scorePass = 0;
     int missLimit = 0;
     int skipLimit = 0;
@@ -88,6 +91,9 @@ class GameResultManager {
 
     bool CheckStopGame() const;
     bool CheckWin() const;
+    // How an ended level is judged: no bomb, and the score target and missions met. A lives
+    // level has no time-up; it is judged when its lives run out.
+    bool LevelWon() const { return !bombLose && CheckWin(); }
     bool CheckItem() const;
     int CheckFinishGame() const;
     int GetRequireFailLimit(const std::string& id) const;
@@ -97,11 +103,14 @@ class GameResultManager {
     void AddCat(const std::string& id, int count) {}
     void AddEffect(const std::string& id) {}
     void PauseSound() {}
-    void AddCombo(int value) {}
+    void AddRequireItemEvent(const std::string& key, UpdateRequireItem callback) {}
+    // Looks the combo up in the combo table; nothing rewards it yet.
+    void AddCombo(int value);
 
   private:
     void Lose(float timeWait);
     void LoseLife();
+    void LivesRunOut();
     void CrashAllBottles();
     void UpdateWarnings();
     static void StopWarningSounds();

@@ -12,6 +12,8 @@ void RegisterPlay() {
         engine::Ref<GamePlayManager> controller = GamePlayManager::instance;
         if (!controller) return std::nullopt;
         controller->Init();
+        // A level that could not be set up is on its way back to the menu: no play to start.
+        if (!controller->IsSetUp()) return std::nullopt;
         return SceneFlowHooks::LevelArrival{controller, [controller] {
                                                 if (!controller) return;
                                                 // A pending lesson arms before play starts,

@@ -57,3 +57,7 @@ void ScoreManager::UpdateCombo(int combo, engine::Vector3 pos) {
     Changed();
     bonusForCombo += combo;
 }
+
+engine::Routine ScoreManager::WaitScoreBonus(float time) {
+    co_await engine::WaitForSeconds(time);
+}

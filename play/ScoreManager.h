@@ -5,9 +5,14 @@
 #include "app/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/time/Routine.h"
 
 class ScoreManager : public Singleton<ScoreManager> {
   public:
+    using UpdateScoreWhenChange = engine::Event<int>;
+    using UpdateScoreCheck = engine::Event<int>;
+    using UpdateComboUI = engine::Event<int, bool, engine::Color>;
+
     static constexpr int MINIMUM_COMBO = 3;
     static constexpr int COMBO_BONUS_MULTIPLE = 1;
     static constexpr int FACTOR_MULTI_SCORE = 2;
@@ -16,12 +21,12 @@ class ScoreManager : public Singleton<ScoreManager> {
     int gameScore = 0;
     float scorePercent = 1;
     // Raised with the new score on every change.
-    engine::Event<int> changeScoreEvent;
-    engine::Event<int> updateScoreCheck;
+    UpdateScoreWhenChange changeScoreEvent;
+    UpdateScoreCheck updateScoreCheck;
     bool isXScore = false;
     int comboScore = 1;  // size of the last combo reported
     int comboTargetNext = 0;
-    engine::Event<int, bool, engine::Color> changeComboEvent;
+    UpdateComboUI changeComboEvent;
     int bonusCoin = 0;
 
     static ScoreManager& Instance() { return Singleton<ScoreManager>::Instance(); }
@@ -42,6 +47,8 @@ class ScoreManager : public Singleton<ScoreManager> {
     void AddScoreBonus(float addPercent, float time) {
         if (scorePercent == 1) scorePercent = 1 + addPercent;
     }
+    // Waits `time` seconds of game time; nothing applies the bonus yet.
+    static engine::Routine WaitScoreBonus(float time);
     void setXScore(bool result) { isXScore = result; }
 
   private:

@@ -20,7 +20,7 @@ void UseUserItemEffect::Run(engine::Transform& parent) {
 void UseUserItemEffect::Run() {
     engine::Transform* hud = PlayField::HudTransform();
     if (!hud) {
-        engine::Log::Warning("UseUserItemEffect: no HUD to show under");
+        engine::Log::Info("UseUserItemEffect: no HUD to show under");
         return;
     }
     Show(*hud, engine::Vector3{500, 100, 0});

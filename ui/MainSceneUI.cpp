@@ -25,6 +25,7 @@
 #include "ui/dialogs/UISetting.h"
 #include "ui/hud/HudSound.h"
 #include "ui/popups/UIGift.h"
+#include "world/effects/ParticleManager.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void MainSceneUI::Start() {
     if (user.stamina <= 0) user.stamina = 0;
     BuildLevelGrid();
     BindCloseEvents();
+    if (ParticleManager::IsInstanceValid()) ParticleManager::Instance()->ResetAll();
     AnalyticsManager::LogEvent(AnalyticEventID::open_scene, AnalyticParam::name,
                                std::string("MainMenu"));
 }
@@ -205,6 +207,7 @@ void MainSceneUI::OnClickMoreLive() {
 }
 
 void MainSceneUI::OnShowGift() {
+    // Shows the card only: the boosters come from the level gifts, once each.
     OpenTweenUIPartition();
     UIPopupManager::Show(UIPopupName::UIGift,
                          std::vector<GiftContent>{GiftContent(Booster::BombShield, 11)}, true,

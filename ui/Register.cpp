@@ -62,6 +62,7 @@ void RegisterUi() {
     // The overlay's level gift: a menu without its bars still gets the popup.
     SceneFlowHooks::showGift = [](Booster booster, int amount) {
         if (auto* menu = engine::FindObjectOfType<MainSceneUI>()) menu->OpenTweenUIPartition();
+        UIGift::Grant(GiftContent(booster, amount));
         ShowPopup<UIPopupName::UIGift>({GiftContent(booster, amount)}, true, true);
     };
 }

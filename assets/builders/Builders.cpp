@@ -86,6 +86,13 @@ engine::Image& AddImage(GameObject& parent, std::string name, std::string_view s
     return image;
 }
 
+engine::Image& AddRoundedPanel(GameObject& parent, std::string name, const engine::Color& color,
+                               const Anchors& anchors) {
+    auto& image = AddImage(parent, std::move(name), kPanelSprite, anchors, color);
+    image.type = engine::ImageType::Sliced;
+    return image;
+}
+
 engine::Label& AddText(GameObject& parent, std::string name, std::string text, int fontSize,
                        const Anchors& anchors, engine::TextAnchor alignment,
                        const engine::Color& color) {
@@ -101,7 +108,8 @@ engine::Label& AddText(GameObject& parent, std::string name, std::string text, i
 engine::Button& AddButton(GameObject& parent, std::string name, std::string caption,
                           const Anchors& anchors, std::function<void()> onClick,
                           const engine::Color& color) {
-    auto& background = AddPanel(parent, std::move(name), color, anchors);
+    auto& background = AddImage(parent, std::move(name), kButtonSprite, anchors, color);
+    background.type = engine::ImageType::Sliced;
     GameObject& go = background.gameObject();
     auto& button = go.AddComponent<engine::Button>();
     button.targetGraphic = RefTo<engine::Graphic>(background);
@@ -111,6 +119,13 @@ engine::Button& AddButton(GameObject& parent, std::string name, std::string capt
     }
     if (onClick) button.onClick.AddListener(go, std::move(onClick));
     return button;
+}
+
+engine::Image& AddButtonIcon(engine::Button& button, std::string_view sprite, float size) {
+    auto& icon = AddImage(button.gameObject(), "Icon", sprite, Anchors::Center({size, size}));
+    icon.raycastTarget = false;
+    icon.preserveAspect = true;
+    return icon;
 }
 
 GameObject* AddFromTemplate(std::string_view path, GameObject* parent, std::string name) {

@@ -25,6 +25,9 @@ namespace assets {
 
 // The reference screen the UI is laid out for; canvases scale it to the real screen.
 inline constexpr engine::Vector2 kReferenceScreen{540, 960};
+// The white pictures panels and buttons are drawn from, tinted by their colour.
+inline constexpr std::string_view kPanelSprite = "UI/Panel";
+inline constexpr std::string_view kButtonSprite = "UI/Button";
 
 // Where a UI rectangle sits in its parent: anchor corners (0..1 of the parent), pivot,
 // position from the anchors and size beyond the anchors' span.
@@ -71,6 +74,11 @@ engine::GameObject& AddUiNode(engine::GameObject& parent, std::string name,
 // A flat coloured rectangle.
 engine::Image& AddPanel(engine::GameObject& parent, std::string name, const engine::Color& color,
                         const Anchors& anchors = Anchors::Stretch());
+// A rounded panel in `color`: the panel picture drawn sliced, so its corners stay round at
+// any size (dialog frames, insets, slots).
+engine::Image& AddRoundedPanel(engine::GameObject& parent, std::string name,
+                               const engine::Color& color,
+                               const Anchors& anchors = Anchors::Stretch());
 // A sprite by name (drawn as a labelled placeholder while the sprite has no picture).
 engine::Image& AddImage(engine::GameObject& parent, std::string name, std::string_view sprite,
                         const Anchors& anchors,
@@ -79,10 +87,12 @@ engine::Label& AddText(engine::GameObject& parent, std::string name, std::string
                        const Anchors& anchors = Anchors::Stretch(),
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                        const engine::Color& color = engine::Color::white());
-// A button with a background panel and a centred caption ("" for none).
+// A button with a rounded background in `color` and a centred caption ("" for none).
 engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
                           const Anchors& anchors, std::function<void()> onClick = {},
                           const engine::Color& color = engine::Color(0.2f, 0.45f, 0.8f, 1));
+// An icon (a sprite by name) centred on a button, `size` across; it takes no touches.
+engine::Image& AddButtonIcon(engine::Button& button, std::string_view sprite, float size);
 
 // A copy of a registered template under `parent` (a root when null), named `name` instead
 // of "<template>(Clone)". Null, with the loader's warning, when the path has no template.

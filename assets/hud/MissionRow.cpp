@@ -7,9 +7,10 @@
 
 namespace assets::hud {
 
-// The level's missions in a row under the top bar, one widget each.
+// The objective under the top bar: the level's missions in a row, one widget each.
 void AddMissionRow(engine::GameObject& canvas, GameUIHandler& hud) {
-    auto& row = AddUiNode(canvas, "Missions", Anchors::Top(84, 136));
+    auto& objective = AddUiNode(canvas, "Objective", Anchors::Top(84, 136));
+    auto& row = AddUiNode(objective, "Missions");
     auto& grid = row.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {110, 80};
     grid.spacing = {8, 0};

@@ -51,9 +51,11 @@ void AddTopBar(engine::GameObject& canvas, GameUIHandler& hud) {
     hud.lbBestScore->fontSize = 32;
 
     engine::Ref<GameUIHandler> owner = RefTo(hud);
-    AddButton(bar.gameObject(), "Pause", "II", Anchors::At({1, 0.5f}, {88, 88}, {-10, 0}), [owner] {
-        if (owner) owner->OnPause();
-    });
+    auto& pause = AddButton(bar.gameObject(), "Pause", "",
+                            Anchors::At({1, 0.5f}, {88, 88}, {-10, 0}), [owner] {
+                                if (owner) owner->OnPause();
+                            });
+    AddButtonIcon(pause, "UI/IconPause", 52);
 
     auto& x2 = AddText(canvas, "X2Score", "x2", 40, Anchors::At({0.5f, 1}, {90, 50}, {0, -136}),
                        engine::TextAnchor::MiddleCenter, kGold);

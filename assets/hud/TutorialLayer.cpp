@@ -6,9 +6,11 @@
 #include "assets/templates/UiPartTemplates.h"
 #include "data/ConfigString.h"
 #include "data/ZQConfigManager.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/LayoutGroup.h"
 #include "play/GamePlayManager.h"
 #include "ui/hud/GameUIHandler.h"
+#include "ui/hud/UIComboEffect.h"
 #include "ui/tutorial/OpacityUI.h"
 #include "ui/tutorial/Tutorial.h"
 #include "ui/tutorial/TutorialArrow.h"
@@ -18,6 +20,7 @@
 #include "ui/tutorial/TutorialLevels.h"
 #include "ui/tutorial/UIDialouge.h"
 #include "ui/tween/PanelTween.h"
+#include "world/boss/ImABoss.h"
 
 namespace assets::hud {
 namespace {
@@ -72,7 +75,7 @@ DialougePosition AddAnchors(GameObject& canvas) {
 }
 
 UIDialouge& AddDialogue(GameObject& canvas, PanelTween& tween) {
-    auto& bg = AddPanel(canvas, "Dialogue", kPanel, Anchors::At({0.5f, 0.24f}, {480, 180}));
+    auto& bg = AddRoundedPanel(canvas, "Dialogue", kPanel, Anchors::At({0.5f, 0.24f}, {480, 180}));
     NoHits(bg);
     auto& panel = bg.gameObject().AddComponent<UIDialouge>();
     panel.bg = RefTo(bg);
@@ -90,15 +93,22 @@ UIDialouge& AddDialogue(GameObject& canvas, PanelTween& tween) {
     return panel;
 }
 
+// Placed by its middle: the lessons give the point the picture stands on.
+Anchors Centred(engine::Vector2 point, engine::Vector2 size) {
+    Anchors a = Anchors::At(point, size);
+    a.pivot = {0.5f, 0.5f};
+    return a;
+}
+
+// The arrow flips and folds itself, and is placed in the canvas's own units when asked.
 TutorialArrow& AddArrow(GameObject& canvas) {
-    GameObject& root = AddUiNode(canvas, "Arrow", Anchors::Stretch());
-    auto& arrow = root.AddComponent<TutorialArrow>();
-    arrow.tween = RefTo(root.AddComponent<PanelTween>());
-    auto& image = AddImage(root, "ArrowImage", "TutorialArrow", Anchors::At({0, 0}, {72, 56}));
+    auto& image = AddImage(canvas, "Arrow", "TutorialArrow", Centred({0, 0}, {72, 56}));
     NoHits(image);
     image.SetEnabled(false);
+    auto& arrow = image.gameObject().AddComponent<TutorialArrow>();
+    arrow.tween = RefTo(image.gameObject().AddComponent<PanelTween>());
     arrow.arrow = RefTo(image);
-    arrow.distance = 24;
+    arrow.distance = 0.5f;
     return arrow;
 }
 
@@ -106,7 +116,7 @@ TutorialArrow& AddArrow(GameObject& canvas) {
 TutorialGesture& AddHand(GameObject& canvas) {
     GameObject& root = AddUiNode(canvas, "Hand", Anchors::Stretch());
     auto& gesture = root.AddComponent<TutorialGesture>();
-    auto& hand = AddImage(root, "HandImage", "TutorialHand", Anchors::At({0.2f, 0.56f}, {72, 72}));
+    auto& hand = AddImage(root, "HandImage", "TutorialHand", Centred({0.2f, 0.56f}, {72, 72}));
     NoHits(hand);
     gesture.hand = RefTo(hand);
     gesture.handDestination =
@@ -138,9 +148,32 @@ T& AddScript(GameObject& scripts, int level) {
 }
 
 template <typename T>
-void Dim(engine::Transform* part, OpacityUI& list) {
+T* Dim(engine::Transform* part, OpacityUI& list) {
+    if (!part) return nullptr;
+    auto& dim = part->gameObject().AddComponent<T>();
+    list.Add(engine::Ref<BaseOpacityUI>(&dim));
+    return &dim;
+}
+
+// Every graphic of a HUD part dims with it.
+template <typename T>
+void DimGraphics(engine::Transform* part, OpacityUI& list) {
     if (!part) return;
-    list.Add(engine::Ref<BaseOpacityUI>(&part->gameObject().AddComponent<T>()));
+    part->gameObject().ForEachInHierarchy([&](GameObject& go) {
+        if (go.GetComponent<engine::Graphic>()) Dim<T>(&go.transform(), list);
+    });
+}
+
+void DimBossPart(engine::Transform* part, const char* name, OpacityUI& list) {
+    if (!part) return;
+    part->gameObject().ForEachInHierarchy([&](GameObject& go) {
+        if (go.GetComponent<engine::Graphic>())
+            if (auto* dim = Dim<BossOpacityUI>(&go.transform(), list)) dim->name = name;
+    });
+}
+
+engine::Transform* Parent(engine::Graphic* g) {
+    return g ? g->transform().parent() : nullptr;
 }
 
 struct Layer {
@@ -178,12 +211,23 @@ Tutorial& AddPlayTutorial(GameUIHandler& hud, GamePlayManager& play) {
     Tutorial& driver = *layer.driver;
     TutorialController& c = *layer.controller;
     driver.gamePlayManager = RefTo(play);
+    if (engine::Camera* cam = engine::Camera::main()) driver.cam = RefTo(*cam);
     GameObject& s = *layer.scripts;
 
-    engine::Transform* objective = hud.requireGrid ? &hud.requireGrid->transform() : nullptr;
+    // The objective holds the row of missions; the clock's box its caption and its value.
+    engine::Transform* objective =
+        hud.requireGrid ? hud.requireGrid->transform().parent() : nullptr;
     engine::Transform* clock = hud.lbTime ? &hud.lbTime->transform() : nullptr;
-    engine::Transform* combo = hud.lbCombo ? &hud.lbCombo->transform() : nullptr;
+    engine::Transform* clockBox = clock ? clock->parent() : nullptr;
+    // The combo display's text, which shows where the combo was cut.
+    engine::Transform* combo = hud.largeCombo && !hud.largeCombo->transform().children().empty()
+                                   ? hud.largeCombo->transform().children().front()
+                                   : nullptr;
     engine::Transform* energy = hud.energy.get();
+    ImABoss* boss = play.boss.get();
+    engine::Transform* face = boss && boss->image ? &boss->image->transform() : nullptr;
+    engine::Transform* health = boss ? Parent(boss->healthbar.get()) : nullptr;
+    engine::Transform* power = boss ? Parent(boss->imgPower.get()) : nullptr;
 
     auto& l1 = AddScript<TutorialLevel01>(s, 1);
     l1.objective = engine::Ref<engine::Transform>(objective);
@@ -196,13 +240,22 @@ Tutorial& AddPlayTutorial(GameUIHandler& hud, GamePlayManager& play) {
     AddScript<TutorialLevel12>(s, 12).energy = engine::Ref<engine::Transform>(energy);
     auto& l20 = AddScript<TutorialLevel20>(s, 20);
     l20.clock = engine::Ref<engine::Transform>(clock);
+    l20.face = engine::Ref<engine::Transform>(face);
+    l20.healthBar = engine::Ref<engine::Transform>(health);
+    l20.powerBar = engine::Ref<engine::Transform>(power);
+    AddScript<TutorialLevel14>(s, 14).objective = engine::Ref<engine::Transform>(objective);
     for (engine::Transform* script : s.transform().children())
         c.tuts.emplace_back(script->gameObject().GetComponent<BaseTutorialLevel>());
 
     OpacityUI& list = *c.opacityUI;
-    Dim<ObjectiveOpacityUI>(objective ? objective->parent() : nullptr, list);
-    Dim<ClockOpacityUI>(clock, list);
-    Dim<EnegyOpacityUI>(energy, list);
+    Dim<ObjectiveOpacityUI>(objective, list);
+    DimGraphics<ClockOpacityUI>(clockBox, list);
+    DimGraphics<EnegyOpacityUI>(energy, list);
+    DimBossPart(face, "Face", list);
+    DimBossPart(health, "HealthBar", list);
+    // Only the bar's track: the boss lesson gives the bar's children their own.
+    if (auto* dim = Dim<BossOpacityUI>(power, list)) dim->name = "PowerBar";
+    DimBossPart(clockBox, "Clock", list);
     return driver;
 }
 

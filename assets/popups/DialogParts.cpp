@@ -11,7 +11,7 @@ namespace assets::popups {
 DialogFrame AddDialogFrame(engine::GameObject& root, const std::string& title,
                            engine::Vector2 size) {
     DialogFrame parts;
-    parts.frame = &AddPanel(root, "Frame", kDialogFrame, Anchors::Center(size)).gameObject();
+    parts.frame = &AddRoundedPanel(root, "Frame", kDialogFrame, Anchors::Center(size)).gameObject();
     if (!title.empty())
         parts.title = &AddText(*parts.frame, "Title", title, 44, Anchors::Top(70, 22),
                                engine::TextAnchor::MiddleCenter, kDialogGold);
@@ -29,7 +29,7 @@ engine::Button& AddFootButton(engine::GameObject& frame, std::string name, std::
 
 // The mission panel: the score target on the left, the missions in a row beside it.
 UIMissionRequire& AddMissionPanel(engine::GameObject& parent, const Anchors& where) {
-    auto& panel = AddPanel(parent, "Missions", kDialogInset, where);
+    auto& panel = AddRoundedPanel(parent, "Missions", kDialogInset, where);
     auto& missions = panel.gameObject().AddComponent<UIMissionRequire>();
     auto& score =
         AddUiNode(panel.gameObject(), "ScoreItem", Anchors::At({0, 0.5f}, {150, 100}, {10, 0}));
@@ -52,8 +52,9 @@ UIMissionRequire& AddMissionPanel(engine::GameObject& parent, const Anchors& whe
 std::vector<engine::Ref<engine::Image>> AddBoosterSlots(engine::GameObject& frame, float y) {
     std::vector<engine::Ref<engine::Image>> slots;
     for (int i = 0; i < 2; ++i)
-        slots.push_back(RefTo(AddPanel(frame, "Slot" + std::to_string(i), kDialogInset,
-                                       Anchors::Center({130, 130}, {i == 0 ? -80.0f : 80.0f, y}))));
+        slots.push_back(
+            RefTo(AddRoundedPanel(frame, "Slot" + std::to_string(i), kDialogInset,
+                                  Anchors::Center({130, 130}, {i == 0 ? -80.0f : 80.0f, y}))));
     return slots;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 // What is still missing: the points to the target (or its check) and the open missions.
 UIMissionLost& AddRecap(engine::GameObject& frame) {
-    auto& panel = AddPanel(frame, "Recap", kDialogInset, Anchors::Top(120, 200));
+    auto& panel = AddRoundedPanel(frame, "Recap", kDialogInset, Anchors::Top(120, 200));
     auto& recap = panel.gameObject().AddComponent<UIMissionLost>();
     auto& score =
         AddUiNode(panel.gameObject(), "ScoreItem", Anchors::At({0, 0.5f}, {150, 100}, {10, 0}));

@@ -24,7 +24,7 @@ void UIGift(engine::GameObject& root) {
     gift.shield = engine::SpriteLibrary::Get("BombShield");
     gift.lightning = engine::SpriteLibrary::Get("Lightning");
 
-    auto& frame = AddPanel(root, "Frame", kFrame, Anchors::Center({480, 640}));
+    auto& frame = AddRoundedPanel(root, "Frame", kFrame, Anchors::Center({480, 640}));
     auto& title = AddText(frame.gameObject(), "Title", "Congratulations!", 44, Anchors::Top(80, 24),
                           engine::TextAnchor::MiddleCenter, kGold);
     auto& grow = title.gameObject().AddComponent<MyTweenScale>();

@@ -57,7 +57,7 @@ ImABoss& AddBossBar() {
     AddFieldSprite("Boss_2", {0.64f, 0.64f}, Color(0.75f, 0.3f, 0.4f, 1),
                    engine::PlaceholderShape::Circle, "B2");
     auto& canvas = AddCanvas("BossCanvas", 6).gameObject();
-    auto& frame = AddPanel(canvas, "BossBar", kFrame, Anchors::Top(76, 226));
+    auto& frame = AddRoundedPanel(canvas, "BossBar", kFrame, Anchors::Top(76, 226));
     frame.raycastTarget = false;
     auto& boss = frame.gameObject().AddComponent<ImABoss>();
     boss.image = RefTo(

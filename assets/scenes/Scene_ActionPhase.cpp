@@ -13,6 +13,7 @@
 #include "play/ZQInputController.h"
 #include "play/ZQPlayerController.h"
 #include "ui/hud/GameUIHandler.h"
+#include "ui/tween/MyTweenPosition.h"
 #include "world/effects/CameraEffect.h"
 #include "play/machines/LaunchPhysics.h"
 #include "assets/scenes/BossBar.h"
@@ -80,14 +81,29 @@ void AddScreenEffects() {
     go.AddComponent<ScreenEffectManager>().lightingEffect = RefTo(flash.gameObject());
 }
 
+// The camera hangs under a shake layer at local zero: bomb crashes and combos play the layer's
+// position tween, whose targets are offsets from that rest (times the shake's strength).
+void AddShakingCamera() {
+    engine::Camera& camera = AddPlayCamera();
+    GameObject& rig = AddObject("CameraRig");
+    rig.transform().SetPosition(camera.transform().position());
+    GameObject& layer = AddChild(rig, "CameraShake");
+    auto& tween = layer.AddComponent<MyTweenPosition>();
+    tween.isLocalTransform = true;
+    tween.duration = 0.15f;
+    tween.sequances = {{1, 0, 0}, {-1, 0.5f, 0}, {0.5f, -1, 0}, {0, 0, 0}};
+    camera.transform().SetParent(&layer.transform(), false);
+    camera.transform().SetLocalPosition({});
+    camera.gameObject().AddComponent<CameraEffect>().animator = RefTo(tween);
+}
+
 }  // namespace
 
 // The level: camera, field floor, bottle container, touch input, the level controller and
 // what it drives.
 void Scene_ActionPhase() {
     AddGuard();
-    // Bomb crashes and combos shake the camera.
-    AddPlayCamera().gameObject().AddComponent<CameraEffect>();
+    AddShakingCamera();
     AddPlayFieldFloor();
     GameObject& container = AddBottleContainer();
     AddTouchInput(container);

@@ -2,8 +2,10 @@
 
 namespace assets::scenes {
 
+// The return menu is the title screen: the intro watched from the title, or a level left by
+// the HUD's close, comes back to the title's buttons.
 void Scene_ComeBackMenu() {
-    Placeholder();
+    Scene_Login();
 }
 
 }  // namespace assets::scenes

@@ -5,6 +5,7 @@
 #include "assets/builders/Builders.h"
 #include "assets/scenes/MachineSceneObjects.h"
 #include "assets/scenes/Scenes.h"
+#include "assets/templates/MachineTemplates.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/TrailRenderer.h"
@@ -72,8 +73,14 @@ void AddControls(LevelEditBehavior& editor) {
 void Scene_LevelEditor() {
     // The play view widened to take in the machines below and beside it.
     AddMainCamera(12).transform().SetPosition({0, LaunchPhysics::kCameraCenterY, -10});
-    // The machines' contact hooks look for this object's name.
-    AddObject("GamePlayManager");
+    // The machines' contact hooks look for this object's name: it covers the play view, so a
+    // machine dragged onto the field switches the touch tool's collider off until it leaves.
+    auto& field = AddObject("GamePlayManager");
+    field.SetLayer(assets::MachineLayer());
+    field.transform().SetPosition({0, LaunchPhysics::kCameraCenterY, 0});
+    auto& area = field.AddComponent<engine::BoxCollider2D>();
+    area.SetSize({2 * LaunchPhysics::kViewHalfWidth, 2 * LaunchPhysics::kViewHalfHeight});
+    area.SetIsTrigger(true);
     BackgroundContainer& bg = AddBackgroundContainer();
     MachineContainer& machines = AddMachineContainer();
     auto& editor = AddObject("LevelEditor").AddComponent<LevelEditBehavior>();

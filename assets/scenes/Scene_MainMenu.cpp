@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "play/BackgroundContainer.h"
 #include "ui/MainSceneUI.h"
+#include "ui/menus/UIPrefabContainer.h"
 
 namespace assets::scenes {
 namespace {
@@ -46,17 +47,21 @@ void AddTopBar(GameObject& canvas, MainSceneUI& menu) {
                                         Anchors::At({0, 0.5f}, {60, 60}, {2, 0})));
     menu.timeLb = RefTo(AddText(lives.gameObject(), "TimeLb", "Full", 28,
                                 Anchors::At({1, 0.5f}, {84, 60}), engine::TextAnchor::MiddleLeft));
-    AddButton(bar.gameObject(), "Gift", "Gift", Anchors::At({1, 0.5f}, {100, 90}, {-114, 0}),
-              Call(self, &MainSceneUI::OnShowGift), engine::Color(0.85f, 0.45f, 0.2f, 1));
-    AddButton(bar.gameObject(), "Setting", "Set", Anchors::At({1, 0.5f}, {100, 90}, {-12, 0}),
-              Call(self, &MainSceneUI::OnClickSetting), engine::Color(0.4f, 0.45f, 0.55f, 1));
+    auto& gift =
+        AddButton(bar.gameObject(), "Gift", "", Anchors::At({1, 0.5f}, {100, 90}, {-114, 0}),
+                  Call(self, &MainSceneUI::OnShowGift), engine::Color(0.85f, 0.45f, 0.2f, 1));
+    AddButtonIcon(gift, "UI/IconGift", 60);
+    auto& setting =
+        AddButton(bar.gameObject(), "Setting", "", Anchors::At({1, 0.5f}, {100, 90}, {-12, 0}),
+                  Call(self, &MainSceneUI::OnClickSetting), engine::Color(0.4f, 0.45f, 0.55f, 1));
+    AddButtonIcon(setting, "UI/IconSettings", 58);
 }
 
 // The level chooser: one button per level of the table, five to a row, made at start from
 // the hidden template.
 void AddLevelGrid(GameObject& canvas, MainSceneUI& menu) {
-    auto& chooser = AddPanel(canvas, "LevelChoose", engine::Color(0.08f, 0.1f, 0.22f, 0.85f),
-                             Anchors::Center({510, 640}, {0, 20}));
+    auto& chooser = AddRoundedPanel(canvas, "LevelChoose", engine::Color(0.08f, 0.1f, 0.22f, 0.85f),
+                                    Anchors::Center({510, 640}, {0, 20}));
     menu.lvlChoose = RefTo(chooser.gameObject());
     AddText(chooser.gameObject(), "Caption", "Levels", 40, Anchors::Top(60, 10),
             engine::TextAnchor::MiddleCenter, kGold);
@@ -69,10 +74,11 @@ void AddLevelGrid(GameObject& canvas, MainSceneUI& menu) {
     layout.childAlignment = engine::TextAnchor::UpperCenter;
     menu.levelPrfGrid = RefTo(grid.transform());
 
-    if (auto* level = AddFromTemplate(kLevelButton, &canvas, "LevelButton")) {
-        level->SetActive(false);
+    // The template waits in a holder that hides itself when the scene starts.
+    auto& prefabs = AddUiNode(canvas, "Prefabs");
+    prefabs.AddComponent<UIPrefabContainer>();
+    if (auto* level = AddFromTemplate(kLevelButton, &prefabs, "LevelButton"))
         menu.levelPrf = RefTo(*level);
-    }
 }
 
 // The three game modes along the bottom.

@@ -9,7 +9,6 @@ namespace assets {
 namespace {
 
 constexpr engine::Color kBadge{0.85f, 0.2f, 0.25f, 1};
-constexpr engine::Color kCheck{0.3f, 0.85f, 0.35f, 1};
 
 // A square button with the booster's picture, its owned count on a badge at the top right,
 // and a check mark over the picture while it is chosen.
@@ -25,12 +24,11 @@ void BoosterButton(engine::GameObject& root, Booster booster) {
         if (self) self->OnClick();
     });
     auto& badgeHolder = AddUiNode(root, "Badge", Anchors::At({1, 1}, {52, 52}, {8, 8}));
-    auto& badge = AddPanel(badgeHolder, "Count", kBadge);
+    auto& badge = AddRoundedPanel(badgeHolder, "Count", kBadge);
     badge.raycastTarget = false;
     item.amountG = RefTo(badge.gameObject());
     item.amountLbl = RefTo(AddText(badge.gameObject(), "Amount", "0", 30));
-    auto& check = AddPanel(root, "Check", kCheck, Anchors::At({0.5f, 0}, {52, 52}, {0, -10}));
-    check.SetSprite("CheckMark");
+    auto& check = AddImage(root, "Check", "CheckMark", Anchors::At({0.5f, 0}, {52, 52}, {0, -10}));
     check.raycastTarget = false;
     item.check = RefTo(check.gameObject());
     check.gameObject().SetActive(false);

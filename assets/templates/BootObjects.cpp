@@ -22,6 +22,36 @@ namespace {
 
 using engine::GameObject;
 
+constexpr engine::Color kVeil(0.05f, 0.05f, 0.1f, 1);
+// The loading bar's share of the screen's width, centred.
+constexpr float kBarSpan = 0.7f;
+
+// The stripes of the loading bar: wider than the bar by more than the slide, so the bar's
+// window stays full while they move; the caps in the veil's colour hide what sticks out.
+GameObject& SlidingStripes(GameObject& bar) {
+    constexpr float kOverhang = 140;
+    constexpr float kPeriod = 28;
+    GameObject& lane = AddUiNode(bar, "Lane", Anchors::At({0, 0.5f}, {0, 0}));
+    const float width = kReferenceScreen.x * kBarSpan + kOverhang;
+    auto& slider = AddPanel(lane, "LoadingSlider", engine::Color(0.22f, 0.45f, 0.85f, 1),
+                            {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {width, 18}});
+    for (int i = 0; i * kPeriod < width; ++i)
+        AddPanel(slider.gameObject(), "Stripe", engine::Color(0.5f, 0.8f, 1, 1),
+                 {{0, 0}, {0, 1}, {0, 0.5f}, {i * kPeriod, 0}, {kPeriod / 2, 0}});
+    AddPanel(bar, "CapLeft", kVeil, {{0, 0}, {0, 1}, {1, 0.5f}, {0, 0}, {kOverhang + 20, 0}});
+    AddPanel(bar, "CapRight", kVeil, {{1, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {kOverhang + 20, 0}});
+    return slider.gameObject();
+}
+
+// A thin light frame around the bar's window, drawn over the stripes.
+void BarFrame(GameObject& bar) {
+    const engine::Color edge(0.75f, 0.85f, 1, 1);
+    AddPanel(bar, "EdgeTop", edge, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {4, 2}});
+    AddPanel(bar, "EdgeBottom", edge, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {4, 2}});
+    AddPanel(bar, "EdgeLeft", edge, {{0, 0}, {0, 1}, {1, 0.5f}, {0, 0}, {2, 0}});
+    AddPanel(bar, "EdgeRight", edge, {{1, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {2, 0}});
+}
+
 // The overlay drawn above every scene: a dark veil whose alpha is the fade, the progress
 // panel with its caption, and the sliding bar.
 void LoadingOverlay(GameObject& manager, ZQLoadingManager& overlay) {
@@ -30,19 +60,23 @@ void LoadingOverlay(GameObject& manager, ZQLoadingManager& overlay) {
     auto& group = canvas.AddComponent<engine::CanvasGroup>();
     group.alpha = 0.0f;
     group.blocksRaycasts = false;
-    AddPanel(canvas, "Veil", engine::Color(0.05f, 0.05f, 0.1f, 1));
+    AddPanel(canvas, "Veil", kVeil);
     GameObject& panel = AddUiNode(canvas, "ProgressPanel");
-    AddText(panel, "Caption", "Loading...", 28);
+    auto& caption = AddText(panel, "Caption", "Loading...", 28);
     // The sliding bar shown on every load but the boot's, with its own caption above it.
     GameObject& bar =
-        AddUiNode(canvas, "Progress2", {{0.15f, 0}, {0.85f, 0}, {0.5f, 0}, {0, 120}, {0, 24}});
-    AddPanel(bar, "Track", engine::Color(0.2f, 0.22f, 0.32f, 1));
-    AddPanel(bar, "LoadingSlider", engine::Color(0.45f, 0.75f, 1, 1),
-             Anchors::At({0, 0.5f}, {120, 24}));
+        AddUiNode(canvas, "Progress2",
+                  {{(1 - kBarSpan) / 2, 0}, {(1 + kBarSpan) / 2, 0}, {0.5f, 0}, {0, 120}, {0, 24}});
+    AddPanel(bar, "Track", engine::Color(0.12f, 0.13f, 0.22f, 1));
+    GameObject& slider = SlidingStripes(bar);
+    BarFrame(bar);
     AddText(bar, "Caption", "Loading...", 28, Anchors::At({0.5f, 1}, {300, 40}, {0, 50}));
-    bar.AddComponent<UILoading>();
+    bar.AddComponent<UILoading>().LoadingSlider = RefTo(slider);
     bar.SetActive(false);
-    overlay.progressPanel = RefTo(panel.AddComponent<UIProgressPanelController>());
+    auto& progress = panel.AddComponent<UIProgressPanelController>();
+    progress.caption = RefTo(caption);
+    progress.scrollSlider = RefTo(bar);
+    overlay.progressPanel = RefTo(progress);
     overlay.progress2 = RefTo(bar);
     overlay.loading1 = RefTo(group);
 }

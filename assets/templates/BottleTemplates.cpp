@@ -26,7 +26,7 @@ namespace {
 using engine::Color;
 using engine::PlaceholderShape;
 
-enum class Kind { Plain, Clone, Bone, Box, Dog, Bomb, Frenzy };
+enum class Kind { Plain, Clone, Bone, Box, Dog, Bomb, Frenzy, Stream };
 enum class Inner { None, ClockAdd, ClockTake, Frozen, Star, Ice };
 
 struct BottleRecipe {
@@ -105,8 +105,9 @@ const std::vector<BottleRecipe>& Recipes() {
          "", kIce, Diamond, "Ice", Inner::Ice},
         {"bottleIce4", Kind::Plain, BottleType::Ice, eTypeObject::BottleEffect, eUseful::Harmful, 4,
          "", kIce, Diamond, "Ice", Inner::Ice},
-        {"bottleIce5", Kind::Plain, BottleType::Ice, eTypeObject::BottleEffect, eUseful::Harmful, 5,
-         "", kIce, Diamond, "Ice", Inner::Ice},
+        // The strongest ice bottle also bursts into a freezing fog over the field.
+        {"bottleIce5", Kind::Stream, BottleType::Ice, eTypeObject::BottleEffect, eUseful::Harmful,
+         5, "Fog", kIce, Diamond, "Ice", Inner::Ice},
         {"bottleLiquidBoom1", Kind::Bomb, BottleType::Bomb, eTypeObject::Boom, eUseful::Harmful, 0,
          "Boom", kBomb, Circle, "BOMB", Inner::None, SoundName::Slow_Burning_Fuse},
         {"bottleStickyBomb", Kind::Bomb, BottleType::StickyBomb, eTypeObject::Boom,
@@ -153,6 +154,8 @@ BottleHanlder& AddKind(engine::GameObject& root, Kind kind) {
             return root.AddComponent<BottleDogHandler>();
         case Kind::Bomb:
             return root.AddComponent<BottleBoomHandler>();
+        case Kind::Stream:
+            return root.AddComponent<BottleStreamHandler>();
         case Kind::Frenzy: {
             auto& frenzy = root.AddComponent<BottleFrenzyHandler>();
             frenzy.effectPattern = {1};

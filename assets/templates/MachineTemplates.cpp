@@ -4,6 +4,10 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -16,12 +20,13 @@ namespace {
 
 std::shared_ptr<const engine::Sprite> Placeholder(std::string name, engine::Vector2 pixels,
                                                   const engine::Color& color,
-                                                  engine::PlaceholderShape shape,
-                                                  std::string label) {
+                                                  engine::PlaceholderShape shape, std::string label,
+                                                  float pixelsPerUnit = 100) {
     if (!engine::SpriteLibrary::Has(name)) {
         engine::Sprite s;
         s.name = name;
         s.pixelSize = pixels;
+        s.pixelsPerUnit = pixelsPerUnit;
         s.placeholderColor = color;
         s.placeholderShape = shape;
         s.label = std::move(label);
@@ -55,6 +60,12 @@ void Machine(engine::GameObject& root) {
     knob.SetSprite(Placeholder("MachineHandle", {300, 300}, engine::Color(0.9f, 0.55f, 0.2f, 1),
                                engine::PlaceholderShape::Circle, ""));
     knob.SetSortingLayerName("Ingame");
+    // The level editor's contact hooks: a trigger on a kinematic body, moved with the machine.
+    root.SetLayer(MachineLayer());
+    root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& contact = root.AddComponent<engine::BoxCollider2D>();
+    contact.SetSize({5, 5});
+    contact.SetIsTrigger(true);
     auto& machine = root.AddComponent<MachineHandler>();
     machine.num = &text;
 }
@@ -67,8 +78,9 @@ void PosMarker(engine::GameObject& root) {
 }
 
 void Background(engine::GameObject& root, int n) {
-    // 8 x 14 units at 100 pixels per unit, scaled 1.45 by its container: 11.6 x 20.3 units,
-    // a little more than the play camera's view.
+    // 8 x 14 units, scaled 1.45 by its container: 11.6 x 20.3 units, a little more than the
+    // play camera's view. At 50 pixels a unit: a soft scene needs no more, and each picture
+    // rasterises in a quarter of the time.
     // No label: a word across the whole field reads as part of the play.
     static const engine::Color kTints[] = {
         {0.55f, 0.75f, 0.9f, 1}, {0.6f, 0.85f, 0.6f, 1},   {0.9f, 0.8f, 0.55f, 1},
@@ -78,15 +90,25 @@ void Background(engine::GameObject& root, int n) {
         {0.5f, 0.55f, 0.65f, 1}};
     auto& r = root.AddComponent<engine::SpriteRenderer>();
     const std::string name = "BackGround_" + std::to_string(n);
-    r.SetSprite(
-        Placeholder(name, {800, 1400}, kTints[(n - 1) % 13], engine::PlaceholderShape::Rect, ""));
+    r.SetSprite(Placeholder(name, {400, 700}, kTints[(n - 1) % 13], engine::PlaceholderShape::Rect,
+                            "", 50));
     r.SetSortingOrder(-100);
     root.AddComponent<BackgroundHandler>();
 }
 
 }  // namespace
 
+int MachineLayer() {
+    constexpr int kLayer = 15;
+    if (engine::LayerMask::NameToLayer("Machine_0") < 0)
+        engine::LayerMask::SetLayerName(kLayer, "Machine_0");
+    return engine::LayerMask::NameToLayer("Machine_0");
+}
+
 void RegisterMachineTemplates() {
+    const int machines = MachineLayer();
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != machines) engine::Physics2D::IgnoreLayerCollision(machines, layer);
     engine::Resources::RegisterTemplate(kMachineTemplate, Machine);
     engine::Resources::RegisterTemplate(kPosMarkerTemplate, PosMarker);
 }

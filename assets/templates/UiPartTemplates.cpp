@@ -61,9 +61,8 @@ void ComboTextTemplate(GameObject& root) {
 void SkipMarkerTemplate(GameObject& root) {
     PlaceRect(root, Anchors::At({0, 0}, {90, 90}));
     auto& marker = root.AddComponent<UISkipBottle>();
-    auto& img = AddPanel(root, "Mark", Color(1, 0.25f, 0.2f, 1), Anchors::Center({56, 56}));
+    auto& img = AddImage(root, "Mark", "SkipMark", Anchors::Center({56, 56}));
     img.raycastTarget = false;
-    img.SetSprite("SkipMark");
     marker.img = RefTo(img);
     marker.text =
         RefTo(AddText(root, "Text", "-1", 30, Anchors::At({0.5f, 0}, {90, 36}, {0, -30})));
@@ -85,9 +84,7 @@ void MissionItemTemplate(GameObject& root) {
     item.iconHolder =
         RefTo(AddUiNode(root, "Icon", Anchors::Center({64, 64}, {-20, 0})).transform());
     item.lbNumber = RefTo(AddText(root, "Number", "0", 30, Anchors::Center({48, 44}, {34, 0})));
-    auto& check =
-        AddPanel(root, "Checked", Color(0.3f, 0.85f, 0.35f, 1), Anchors::Center({36, 36}, {34, 0}));
-    check.SetSprite("CheckMark");
+    auto& check = AddImage(root, "Checked", "CheckMark", Anchors::Center({36, 36}, {34, 0}));
     item.sprChecked = engine::Ref<GameObject>(&check.gameObject());
     check.gameObject().SetActive(false);
 }

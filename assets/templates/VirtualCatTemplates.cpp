@@ -24,7 +24,11 @@ std::string CatOf(eVirtualCat view) {
 
 void BuildView(engine::GameObject& root, eVirtualCat view) {
     auto& handler = root.AddComponent<CatchedCatHandler>();
-    auto& cat = AddSpriteChild(root, "Cat", "Animal/" + CatOf(view), 7);
+    // The whole cat, held up by the scruff: its own picture, not the walking body.
+    const std::string sprite = "Animal/" + CatOf(view) + "/Caught";
+    AddFieldSprite(sprite, {0.9f, 0.9f}, engine::Color(1, 0.6f, 0.3f, 1),
+                   engine::PlaceholderShape::Circle, CatOf(view));
+    auto& cat = AddSpriteChild(root, "Cat", sprite, 7);
     handler.meo = &cat.gameObject();
     handler.timeStep = {0, 0.1f, 0.2f, 0.3f, 0.45f, 0.6f, 0.75f};
     handler.pos = {Vector3{0, 0.55f, 0},     Vector3{0.05f, 0.65f, 0}, Vector3{-0.05f, 0.55f, 0},

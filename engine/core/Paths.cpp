@@ -50,10 +50,22 @@ bool MakePrivateFolder(const fs::path& folder) {
     return true;
 }
 
+// The temporary folder: TMPDIR when it names a folder, else /tmp. A TMPDIR that names a
+// file or a missing folder must not stop the game: it is named in a warning and passed over.
+fs::path TempFolder() {
+    std::error_code ec;
+    fs::path tmp = fs::temp_directory_path(ec);
+    if (!ec) return tmp;
+    const char* env = std::getenv("TMPDIR");
+    Log::Warningf("The temporary folder TMPDIR={} cannot be used ({}); /tmp is used instead",
+                  env ? env : "", ec.message());
+    return "/tmp";
+}
+
 // With neither HOME nor XDG_DATA_HOME: a folder of this user's own in the temporary folder,
 // or, when that one is refused, a fresh private one for this run only.
 fs::path PrivateTempDataPath() {
-    const fs::path tmp = fs::temp_directory_path();
+    const fs::path tmp = TempFolder();
     const std::string name = "tavimor-" + std::to_string(::geteuid());
     const fs::path folder = tmp / name;
     if (MakePrivateFolder(folder)) return folder;

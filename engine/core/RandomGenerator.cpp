@@ -50,6 +50,11 @@ double RandomGenerator::NextDouble() {
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }
 
+double RandomGenerator::NextDoubleClosed() {
+    // The same 53-bit grid, spread so that its top step lands on 1.
+    return static_cast<double>(engine_() >> 11) / static_cast<double>((1ull << 53) - 1);
+}
+
 int RandomGenerator::Next() {
     return Next(0, 2147483647);
 }

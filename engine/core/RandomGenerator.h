@@ -30,6 +30,8 @@ class RandomGenerator {
     int Next(int minInclusive, int maxExclusive);
     // [0, 1).
     double NextDouble();
+    // [0, 1], both ends reachable.
+    double NextDoubleClosed();
 
   private:
     std::mt19937_64 engine_;

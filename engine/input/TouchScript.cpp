@@ -1,8 +1,11 @@
 #include "engine/input/TouchScript.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -90,8 +93,12 @@ TouchScript::Parsed TouchScript::Parse(std::string_view text) {
 }
 
 TouchScript::Parsed TouchScript::Load(const std::string& file) {
+    // A folder opens as a stream that reads nothing: it would pass for an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        return {std::nullopt, "cannot read " + file + ": it is a folder, not a file"};
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {std::nullopt, "cannot read " + file};
+    if (!in) return {std::nullopt, "cannot read " + file + ": " + std::strerror(errno)};
     std::stringstream text;
     text << in.rdbuf();
     Parsed parsed = Parse(text.str());

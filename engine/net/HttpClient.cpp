@@ -263,6 +263,7 @@ struct HttpClient::Impl {
         for (std::uint64_t id : expired) {
             const auto& t = *active.at(id);
             const int limit = t.request.responseTimeoutMs;
+            if (t.request.onTimeout) t.request.onTimeout();
             Finish(id,
                    Failure(fmt::format("request aborted: no response within {} ms", limit), true));
         }
@@ -372,6 +373,7 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) {
                                          std::max(0, request.responseTimeoutMs));
     curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, total);
     const CURLcode code = curl_easy_perform(t.easy);
+    if (code == CURLE_OPERATION_TIMEDOUT && request.onTimeout) request.onTimeout();
     return Outcome(t, code);
 }
 

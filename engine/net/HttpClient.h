@@ -25,6 +25,9 @@ struct HttpRequest {
     // response has been read. Before the request is sent, the connect time-out runs as well.
     int responseTimeoutMs = 10000;
     bool keepAlive = true;
+    // Called on the transferring thread when a time-out ends the transfer, before it is
+    // given up and its failure reported.
+    std::function<void()> onTimeout;
 };
 
 struct HttpResponse {

@@ -12,6 +12,11 @@ namespace {
 
 constexpr int kMaxSide = 4096;
 
+bool& ForcedFlag() {
+    static bool forced = false;
+    return forced;
+}
+
 bool Inside(PlaceholderShape shape, float x, float y, float w, float h, float inset) {
     // x, y: the pixel centre from the top-left corner.
     const float hw = w * 0.5f - inset, hh = h * 0.5f - inset;
@@ -56,6 +61,14 @@ void DrawLabel(SDL_Surface* target, const Sprite& s, Color32 fill) {
 }
 
 }  // namespace
+
+void PlaceholderArt::SetForced(bool forced) {
+    ForcedFlag() = forced;
+}
+
+bool PlaceholderArt::Forced() {
+    return ForcedFlag();
+}
 
 SurfacePtr PlaceholderArt::Make(const Sprite& s) {
     const int w = std::clamp(static_cast<int>(std::lround(s.pixelSize.x)), 1, kMaxSide);

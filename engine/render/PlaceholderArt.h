@@ -10,6 +10,10 @@ class PlaceholderArt {
   public:
     // An RGBA surface of the sprite's pixel size (at least 1 x 1), or null.
     static SurfacePtr Make(const Sprite& sprite);
+    // A developer's switch: draw every sprite as its placeholder, pictures or not (to see
+    // which sprite is which). Set before the first frame is drawn.
+    static void SetForced(bool forced);
+    static bool Forced();
 };
 
 }  // namespace engine

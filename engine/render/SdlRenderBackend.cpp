@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -40,11 +42,28 @@ SurfacePtr SurfaceOf(const CapturedImage& image) {
     return s;
 }
 
+bool IsSvg(const std::string& path) {
+    return path.size() > 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
+}
+
+// A vector picture is rasterised once, at the sprite's pixel size, which is the size it is
+// laid out to be drawn at.
+SurfacePtr LoadSvg(const std::filesystem::path& path, const Sprite& s) {
+    SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+    if (!rw) return nullptr;
+    const int w = std::clamp(static_cast<int>(std::lround(s.pixelSize.x)), 1, 4096);
+    const int h = std::clamp(static_cast<int>(std::lround(s.pixelSize.y)), 1, 4096);
+    SurfacePtr img(IMG_LoadSizedSVG_RW(rw, w, h));
+    SDL_RWclose(rw);
+    return img;
+}
+
 SurfacePtr LoadImageFile(const Sprite& s) {
-    if (s.imagePath.empty()) return nullptr;
+    if (s.imagePath.empty() || PlaceholderArt::Forced()) return nullptr;
     const auto path = Paths::Resource(s.imagePath);
     if (!path) return nullptr;
-    SurfacePtr img(IMG_Load(path->string().c_str()));
+    SurfacePtr img(IsSvg(s.imagePath) ? LoadSvg(*path, s)
+                                      : SurfacePtr(IMG_Load(path->string().c_str())));
     if (!img)
         Log::Warningf("Sprite '{}': cannot read '{}' ({}); drawing its placeholder", s.name,
                       s.imagePath, IMG_GetError());
@@ -151,6 +170,16 @@ SDL_Texture* SdlRenderBackend::SpriteTexture(const std::shared_ptr<const Sprite>
     SDL_Texture* t = ToTexture(renderer_, surface.get());
     sprites_[sprite.get()] = SpriteEntry{sprite, t};
     return t;
+}
+
+int SdlRenderBackend::PreloadSprites() {
+    int made = 0;
+    for (const std::string& name : SpriteLibrary::Names()) {
+        const auto sprite = SpriteLibrary::Get(name);
+        if (sprite->imagePath.empty() || sprites_.count(sprite.get())) continue;
+        if (SpriteTexture(sprite)) ++made;
+    }
+    return made;
 }
 
 SDL_Texture* SdlRenderBackend::TextTexture(const std::string& text, int pixels) {

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the frame's list with an SDL renderer: into a window, or off screen with the
 // software renderer (tests, benchmarks). Sprite textures come from the image file under the
-// resource root, or a placeholder; texts are rasterised once per run and size, then reused.
+// resource root (an SVG rasterised at the sprite's size), or a placeholder; texts are
+// rasterised once per run and size, then reused.
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,9 @@ class SdlRenderBackend final : public RenderBackend {
     // Cached textures (also for drawing past the list, as the benchmark's baseline does).
     SDL_Texture* SpriteTexture(const std::shared_ptr<const Sprite>& sprite);
     SDL_Texture* TextTexture(const std::string& text, int pixels);
+    // Makes the textures of every sprite in the library that has a picture, so that no frame
+    // waits for a rasterisation later; answers how many were made.
+    int PreloadSprites();
     std::size_t cachedTextCount() const { return texts_.size(); }
 
   private:

@@ -8,6 +8,23 @@ std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>& Library() {
     static std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> lib;
     return lib;
 }
+
+std::map<std::string, Sprite, std::less<>>& ArtIndex() {
+    static std::map<std::string, Sprite, std::less<>> art;
+    return art;
+}
+
+bool HasBorder(const Vector4& b) {
+    return b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0;
+}
+
+void TakeArt(Sprite& sprite) {
+    if (!sprite.imagePath.empty() || sprite.texture) return;
+    const auto it = ArtIndex().find(sprite.name);
+    if (it == ArtIndex().end()) return;
+    sprite.imagePath = it->second.imagePath;
+    if (!HasBorder(sprite.border)) sprite.border = it->second.border;
+}
 }  // namespace
 
 std::shared_ptr<const Sprite> Sprite::FromTexture(const CapturedImage& texture, Vector2 pivot,
@@ -33,6 +50,7 @@ std::shared_ptr<const Sprite> Sprite::FromTexture(const CapturedImage& texture, 
 }
 
 void SpriteLibrary::Add(Sprite sprite) {
+    TakeArt(sprite);
     std::string key = sprite.name;
     Library()[key] = std::make_shared<const Sprite>(std::move(sprite));
 }
@@ -40,6 +58,11 @@ void SpriteLibrary::Add(Sprite sprite) {
 std::shared_ptr<const Sprite> SpriteLibrary::Get(std::string_view name) {
     auto& lib = Library();
     if (auto it = lib.find(name); it != lib.end()) return it->second;
+    if (auto art = ArtIndex().find(name); art != ArtIndex().end()) {
+        auto p = std::make_shared<const Sprite>(art->second);
+        lib.emplace(std::string(name), p);
+        return p;
+    }
     Log::Warningf("Sprite '{}' is not in the sprite manifest; drawing a placeholder", name);
     Sprite s;
     s.name = std::string(name);
@@ -63,6 +86,32 @@ std::vector<std::string> SpriteLibrary::Names() {
 
 void SpriteLibrary::Clear() {
     Library().clear();
+}
+
+void SpriteLibrary::AddArt(Sprite art) {
+    const std::string name = art.name;
+    ArtIndex()[name] = std::move(art);
+    auto& lib = Library();
+    const auto it = lib.find(name);
+    if (it == lib.end() || !it->second->imagePath.empty() || it->second->texture) return;
+    Sprite copy = *it->second;
+    TakeArt(copy);
+    it->second = std::make_shared<const Sprite>(std::move(copy));
+}
+
+bool SpriteLibrary::HasArt(std::string_view name) {
+    return ArtIndex().find(name) != ArtIndex().end();
+}
+
+std::vector<std::string> SpriteLibrary::ArtNames() {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : ArtIndex())
+        out.push_back(k);
+    return out;
+}
+
+void SpriteLibrary::ClearArt() {
+    ArtIndex().clear();
 }
 
 }  // namespace engine

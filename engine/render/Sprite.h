@@ -1,7 +1,8 @@
 #pragma once
 // A named picture. Sprites come from the sprite manifest, or are made from a texture in
 // memory; one with neither an image file nor pixels draws as a placeholder (shape, colour and
-// a short label from the manifest).
+// a short label from the manifest). An image file may be an SVG: it is rasterised at the
+// sprite's pixel size.
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,9 @@ struct Sprite {
     Color placeholderColor = Color::white();
     PlaceholderShape placeholderShape = PlaceholderShape::RoundedRect;
     std::string label;
+    // Edges kept whole when a UI image draws the sprite sliced: left, bottom, right, top, in
+    // the sprite's pixels (all 0: not sliced).
+    Vector4 border;
     // Pixels in memory (a texture made while running); drawn in place of imagePath.
     std::shared_ptr<const CapturedImage> texture;
 
@@ -42,12 +46,22 @@ struct Sprite {
 
 class SpriteLibrary {
   public:
+    // Adds or replaces a sprite. One without an image file takes the picture the art index
+    // holds for its name (see AddArt).
     static void Add(Sprite sprite);
+    // Indexes a picture by sprite name: its image file, slicing border, and the size to use
+    // when no code defines that sprite. The code that defines a sprite keeps its size and
+    // placeholder; sprites already added take the picture at once.
+    static void AddArt(Sprite art);
+    static bool HasArt(std::string_view name);
+    static std::vector<std::string> ArtNames();
     // The named sprite; an unknown name gets a grey placeholder of its own (logged once).
     static std::shared_ptr<const Sprite> Get(std::string_view name);
     static bool Has(std::string_view name);
     static std::vector<std::string> Names();
+    // Forgets the sprites (the art index stays: it comes from files, not from code).
     static void Clear();
+    static void ClearArt();
 };
 
 }  // namespace engine

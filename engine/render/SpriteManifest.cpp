@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
@@ -25,6 +27,20 @@ bool ReadPair(const json& j, const char* key, Vector2& out) {
     }
     out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     return true;
+}
+
+void ReadBorder(const json& j, Sprite& s) {
+    const auto it = j.find("border");
+    if (it == j.end()) return;
+    const bool ok = it->is_array() && it->size() == 4 &&
+                    std::all_of(it->begin(), it->end(),
+                                [](const json& v) { return v.is_number() && v.get<float>() >= 0; });
+    if (!ok) {
+        Log::Warningf("Sprite manifest: '{}' border must be four numbers, 0 or more", s.name);
+        return;
+    }
+    s.border = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
+                (*it)[3].get<float>()};
 }
 
 std::optional<PlaceholderShape> ParseShape(const std::string& s) {
@@ -72,31 +88,68 @@ bool ReadSprite(const json& j, Sprite& s) {
             Log::Warningf("Sprite manifest: '{}' has an unknown shape", s.name);
     }
     if (j.contains("label") && j["label"].is_string()) s.label = j["label"].get<std::string>();
+    ReadBorder(j, s);
     return true;
 }
 
-}  // namespace
+// Art is only worth indexing when its file is there; otherwise the placeholder stays.
+bool ReadArt(const json& j, Sprite& s) {
+    if (!ReadSprite(j, s)) return false;
+    if (s.imagePath.empty()) {
+        Log::Warningf("Art manifest: '{}' names no image; skipped", s.name);
+        return false;
+    }
+    const auto path = Paths::Resource(s.imagePath);
+    if (!path || !std::filesystem::is_regular_file(*path)) {
+        Log::Warningf("Art manifest: '{}' has no file '{}'; it keeps its placeholder", s.name,
+                      s.imagePath);
+        return false;
+    }
+    return true;
+}
 
-int SpriteManifest::LoadFromText(std::string_view text) {
+template <typename Read, typename Store>
+int LoadEntries(std::string_view text, const char* what, Read read, Store store) {
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
-        Log::Error("Sprite manifest: not valid JSON; no sprites loaded");
+        Log::Errorf("{}: not valid JSON; nothing loaded", what);
         return 0;
     }
     const json* list = &doc;
     if (doc.is_object() && doc.contains("sprites")) list = &doc["sprites"];
     if (!list->is_array()) {
-        Log::Error("Sprite manifest: expected a list of sprites");
+        Log::Errorf("{}: expected a list of sprites", what);
         return 0;
     }
     int added = 0;
     for (const json& entry : *list) {
         Sprite s;
-        if (!ReadSprite(entry, s)) continue;
-        SpriteLibrary::Add(std::move(s));
+        if (!read(entry, s)) continue;
+        store(std::move(s));
         ++added;
     }
     return added;
+}
+
+}  // namespace
+
+int SpriteManifest::LoadFromText(std::string_view text) {
+    return LoadEntries(text, "Sprite manifest", ReadSprite,
+                       [](Sprite s) { SpriteLibrary::Add(std::move(s)); });
+}
+
+int SpriteManifest::LoadArtFromText(std::string_view text) {
+    return LoadEntries(text, "Art manifest", ReadArt,
+                       [](Sprite s) { SpriteLibrary::AddArt(std::move(s)); });
+}
+
+int SpriteManifest::LoadArtResource(std::string_view path) {
+    const auto text = Resources::LoadText(path);
+    if (!text) {
+        Log::Warningf("Art manifest '{}' not found; sprites draw as placeholders", path);
+        return 0;
+    }
+    return LoadArtFromText(*text);
 }
 
 int SpriteManifest::LoadResource(std::string_view path) {

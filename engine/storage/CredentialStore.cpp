@@ -42,6 +42,11 @@ bool ReadFile(const std::filesystem::path& file,
         Log::Warningf("Credentials file {} is not valid JSON (at byte {}); ignored", file.string(),
                       e.byte);
         return false;
+    } catch (const nlohmann::json::exception&) {
+        // Valid syntax the reader still cannot hold, such as a number beyond double's range.
+        Log::Warningf("Credentials file {} is not valid JSON (a value out of range); ignored",
+                      file.string());
+        return false;
     }
     if (!json.is_object()) {
         Log::Warningf("Credentials file {} is not a JSON object; ignored", file.string());

@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -96,6 +97,21 @@ void AppendUtf16LE(std::string& out, char16_t unit) {
 bool Files::Exists(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+std::optional<std::string> Files::FolderProblem(const std::filesystem::path& folder) {
+    struct statvfs fs {};
+    const std::string name = folder.string();
+    if (::statvfs(name.c_str(), &fs) == 0) {
+        if ((fs.f_flag & ST_RDONLY) != 0)
+            return "the folder " + name + " is read-only (its file system is mounted read-only)";
+        if (fs.f_bavail == 0) return "the disk holding the folder " + name + " is full";
+        if (fs.f_files > 0 && fs.f_favail == 0)
+            return "the disk holding the folder " + name + " has no free inodes";
+    }
+    if (::access(name.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+        return "the folder " + name + " is read-only for this user";
+    return std::nullopt;
 }
 
 std::optional<std::string> Files::ReadAllBytes(const std::filesystem::path& path) {

@@ -12,6 +12,9 @@ namespace engine {
 class Files {
   public:
     static bool Exists(const std::filesystem::path& path);
+    // Why nothing can be written in `folder`, in plain words naming it ("the folder X is
+    // read-only", "the disk holding the folder X is full"), or nothing when it looks writable.
+    static std::optional<std::string> FolderProblem(const std::filesystem::path& folder);
     // UTF-8 text; nothing (with a warning) when the file cannot be read.
     static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
     static std::optional<std::string> ReadAllBytes(const std::filesystem::path& path);

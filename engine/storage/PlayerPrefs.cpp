@@ -29,7 +29,9 @@ PrefsState& State() {
 
 void CloseLocked(PrefsState& s) {
     if (!s.store) return;
-    if (!s.store->Save()) Log::Errorf("Unsaved preference changes lost ({})", s.store->path());
+    // A store that cannot be written said so when it was opened.
+    if (!s.store->Save() && !s.store->readOnly())
+        Log::Errorf("Unsaved preference changes lost ({})", s.store->path());
     s.store.reset();
 }
 

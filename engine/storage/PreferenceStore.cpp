@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -71,6 +73,30 @@ std::optional<PreferenceStore::Value> ColumnValue(sqlite3_stmt* s) {
     }
 }
 
+// The write version in a database header (byte 18): 1 or 2 are writable; a higher one makes
+// SQLite open the file read-only, which no later save could get past.
+std::optional<std::string> HeaderForbidsWriting(const std::string& path) {
+    char header[100] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(header, sizeof header)) return std::nullopt;
+    if (std::string_view(header, 16) != std::string_view("SQLite format 3\0", 16))
+        return std::nullopt;
+    const auto writeVersion = static_cast<unsigned char>(header[18]);
+    if (writeVersion <= 2) return std::nullopt;
+    return "its header allows reading only (write version " + std::to_string(writeVersion) + ")";
+}
+
+// SQLite's words for an open or write that fails ("unable to open database file", "disk I/O
+// error") say nothing of the cause a player can mend: the folder's state, when it explains it.
+std::string WithFolderProblem(std::string message, const std::string& path) {
+    if (path.empty() || path == ":memory:") return message;
+    std::error_code ec;
+    const std::filesystem::path folder =
+        std::filesystem::absolute(std::filesystem::path(path), ec).parent_path();
+    if (auto problem = Files::FolderProblem(folder)) message += "; " + *problem;
+    return message;
+}
+
 }  // namespace
 
 void PreferenceStore::StatementDeleter::operator()(sqlite3_stmt* s) const {
@@ -96,6 +122,12 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Connect(const std::string& pat
     }
     sqlite3_busy_timeout(db, 2000);
     if (!store->Exec(kSetupSql) || !store->Prepare()) return nullptr;
+    store->readOnly_ = sqlite3_db_readonly(db, "main") == 1;
+    if (store->readOnly_)
+        Log::Error(WithFolderProblem("Preferences file " + path +
+                                         " can be read but not written: this session's changes "
+                                         "will not be kept",
+                                     path));
     return store;
 }
 
@@ -113,7 +145,9 @@ std::optional<std::string> PreferenceStore::Damage(const std::string& path) {
     std::optional<std::string> damage;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* check = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+        // integrity_check, not quick_check: only it sees rows out of key order (a changed byte
+        // in a key), which would hide saved rows from their keys; the store is small.
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr) == SQLITE_OK &&
             sqlite3_step(check) == SQLITE_ROW) {
             const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
             if (!first || std::string_view(first) != "ok") damage = first ? first : "damaged pages";
@@ -124,6 +158,7 @@ std::optional<std::string> PreferenceStore::Damage(const std::string& path) {
         sqlite3_finalize(check);
     }
     sqlite3_close(db);
+    if (!damage) damage = HeaderForbidsWriting(path);
     return damage;
 }
 
@@ -151,7 +186,9 @@ bool PreferenceStore::Exec(const char* sql) {
 }
 
 void PreferenceStore::LogFailure(std::string_view what) const {
-    Log::Errorf("{} ({}): {}", what, path_, db_ ? sqlite3_errmsg(db_) : "out of memory");
+    const std::string message =
+        fmt::format("{} ({}): {}", what, path_, db_ ? sqlite3_errmsg(db_) : "out of memory");
+    Log::Error(WithFolderProblem(message, path_));
 }
 
 std::optional<PreferenceStore::Value> PreferenceStore::Get(std::string_view key) {
@@ -199,6 +236,7 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Save() {
     if (!HasPendingChanges()) return true;
+    if (readOnly_) return false;  // said once, at open
     if (!Exec("BEGIN IMMEDIATE")) return false;
     if (!WritePending() || !Exec("COMMIT")) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

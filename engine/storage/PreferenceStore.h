@@ -32,12 +32,13 @@ class PreferenceStore {
         "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
 
     // Opens or creates the file (and its folder); nothing, with an error line, when it is
-    // not a usable database. A file that cannot be read is left as it is.
+    // not a usable database. A file that cannot be read is left as it is. A file that can be
+    // read but not written is said once here, and its saves then fail without a word.
     static std::unique_ptr<PreferenceStore> Open(const std::string& path);
     static std::unique_ptr<PreferenceStore> OpenInMemory();
     // What is wrong with the file at `path` when it is there but is no sound database (not a
-    // database at all, or damaged pages); nothing for a sound, missing or busy file. Reads
-    // only.
+    // database at all, damaged pages, rows out of key order, or a header that forbids writing);
+    // nothing for a sound, missing or busy file. Reads only.
     static std::optional<std::string> Damage(const std::string& path);
 
     ~PreferenceStore();
@@ -54,6 +55,8 @@ class PreferenceStore {
     // changes stay pending (a later Save retries) and the answer is false.
     bool Save();
     bool HasPendingChanges() const { return clearAll_ || !pending_.empty(); }
+    // The file can be read but not written (a read-only folder or file system).
+    bool readOnly() const { return readOnly_; }
     const std::string& path() const { return path_; }
 
   private:
@@ -76,6 +79,7 @@ class PreferenceStore {
     // A key maps to its new value, or to nothing when it is deleted.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool clearAll_ = false;  // DeleteAll since the last save: saved rows no longer count
+    bool readOnly_ = false;
 };
 
 }  // namespace engine

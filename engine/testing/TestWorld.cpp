@@ -6,6 +6,7 @@
 
 #include "engine/Register.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Random.h"
 #include "engine/runtime/WindowBackend.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -29,6 +30,8 @@ TestWorld::TestWorld()
     : clock_(std::make_shared<ManualClock>()), log_(std::make_unique<LogCapture>()) {
     Time::Reset();
     Time::SetClock(clock_);
+    // The engine's random source is process-wide: a fixed start keeps every test repeatable.
+    Random::InitState(0);
     dataDir_ = MakeTempDir();
     Paths::SetPersistentDataPath(dataDir_);
     PlayerPrefs::OpenInMemory();

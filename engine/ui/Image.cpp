@@ -54,6 +54,11 @@ void Image::Populate(DrawList& out, const Affine2D& toTarget, const Color& paint
             return;
         }
     }
+    const Vector4& b = sprite ? sprite->border : Vector4{};
+    if (type == ImageType::Sliced && (b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0)) {
+        PopulateSliced(out, r, toTarget, c);
+        return;
+    }
     Vector2 corners[4];
     MapCorners(r, toTarget, corners);
     if (sprite)
@@ -84,6 +89,45 @@ void Image::PopulateLinear(DrawList& out, const Rect& r, const Affine2D& m, cons
     const Vector2 uv[4] = {{x0, 1 - y0}, {x0, 1 - y1}, {x1, 1 - y1}, {x1, 1 - y0}};
     DrawCommand& cmd = out.AddQuad(KindFor(sprite), corners, uv, c);
     cmd.sprite = sprite;
+}
+
+void Image::PopulateSliced(DrawList& out, const Rect& r, const Affine2D& m, const Color& c) {
+    // Three columns and three rows: the border in canvas units (the sprite's pixels at the
+    // canvas's pixels per unit), shrunk evenly when the rectangle is smaller than both edges.
+    const Canvas* cv = canvas();
+    const float ref = cv ? cv->referencePixelsPerUnit : 100.0f;
+    const float toUnits = sprite->pixelsPerUnit > 0 ? ref / sprite->pixelsPerUnit : 1.0f;
+    const Vector4& b = sprite->border;
+    float left = b.x * toUnits, right = b.z * toUnits, bottom = b.y * toUnits, top = b.w * toUnits;
+    if (left + right > r.width && left + right > 0) {
+        const float k = r.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > r.height && bottom + top > 0) {
+        const float k = r.height / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
+    const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
+    const Vector2 px = sprite->pixelSize;
+    const float us[4] = {0, px.x > 0 ? b.x / px.x : 0, px.x > 0 ? 1 - b.z / px.x : 1, 1};
+    // Texture v runs down from the top.
+    const float vs[4] = {1, px.y > 0 ? 1 - b.y / px.y : 1, px.y > 0 ? b.w / px.y : 0, 0};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+            const Rect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+            Vector2 corners[4];
+            MapCorners(part, m, corners);
+            const Vector2 uv[4] = {{us[col], vs[row]},
+                                   {us[col], vs[row + 1]},
+                                   {us[col + 1], vs[row + 1]},
+                                   {us[col + 1], vs[row]}};
+            out.AddQuad(DrawKind::Sprite, corners, uv, c).sprite = sprite;
+        }
+    }
 }
 
 void Image::PopulateRadial(DrawList& out, const Rect& r, const Affine2D& m, const Color& c) {

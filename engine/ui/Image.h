@@ -18,7 +18,8 @@ ENGINE_ENUM(FillMethod, int, Horizontal = 0, Vertical, Radial360 = 4)
 class Image : public Graphic {
   public:
     std::shared_ptr<const Sprite> sprite;
-    // Sliced and tiled draw as simple.
+    // Sliced keeps the sprite's border whole and stretches its middle (a sprite without a
+    // border draws as simple); tiled draws as simple.
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
@@ -38,6 +39,7 @@ class Image : public Graphic {
     Rect DrawRect() const;
     void PopulateLinear(DrawList& out, const Rect& r, const Affine2D& m, const Color& c);
     void PopulateRadial(DrawList& out, const Rect& r, const Affine2D& m, const Color& c);
+    void PopulateSliced(DrawList& out, const Rect& r, const Affine2D& m, const Color& c);
 };
 
 }  // namespace engine

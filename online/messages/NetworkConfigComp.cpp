@@ -70,18 +70,25 @@ std::string NetworkConfigComp::BaseUrl(EnvironmentType environment, std::string_
 void NetworkConfigComp::Awake() {
     engine::DontDestroyOnLoad(gameObject());
     MessageManager::networkConfig = this;
-    serverUrl = BaseUrl(Environment, AddressSetting(Environment));
-    if (serverUrl.empty())
+    const std::string address = AddressSetting(Environment);
+    serverUrl = BaseUrl(Environment, address);
+    // No address at all is the normal offline game; an address that does not read is a
+    // deployment mistake.
+    if (address.empty())
+        engine::Log::Infof("Backend: no server address set for environment {}",
+                           static_cast<int>(Environment));
+    else if (serverUrl.empty())
         engine::Log::Warningf("Backend server address for environment {} is not set or not valid",
                               static_cast<int>(Environment));
-    LoadCipherSettings();
+    LoadCipherSettings(!address.empty());
 }
 
-void NetworkConfigComp::LoadCipherSettings() {
+void NetworkConfigComp::LoadCipherSettings(bool backendConfigured) {
     if (EncryptKey.empty()) EncryptKey = Setting("Backend.EncryptKey");
     if (EncryptIV.empty()) EncryptIV = Setting("Backend.EncryptIV");
     if (HashKey.empty()) HashKey = Setting("Backend.HashKey");
-    if (UseEncryptMessage &&
+    // Offline nothing is ever encrypted; sending still refuses a bad key.
+    if (backendConfigured && UseEncryptMessage &&
         (!engine::Aes::IsValidKeySize(EncryptKey.size()) || EncryptIV.size() != 16))
         engine::Log::Error("Backend message key or IV is missing or has the wrong length");
 }

@@ -34,6 +34,6 @@ class NetworkConfigComp : public engine::Behaviour {
     static std::string AddressSetting(EnvironmentType environment);
 
   private:
-    void LoadCipherSettings();
+    void LoadCipherSettings(bool backendConfigured);
     std::string serverUrl;
 };

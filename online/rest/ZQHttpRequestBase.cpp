@@ -35,6 +35,7 @@ void ZQHttpRequestBase::PrepareData() {
     try {
         Json body = Json::object();
         WriteFields(body);
+        WriteBaseMembers(body);
         jsonData_ = body.dump(-1, ' ', false, Json::error_handler_t::replace);
         path_ = basePath_;
         if (HttpMethod != ZQHttpMethod::GET) return;
@@ -49,6 +50,18 @@ void ZQHttpRequestBase::PrepareData() {
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
     }
+}
+
+void ZQHttpRequestBase::WriteBaseMembers(Json& out) const {
+    out["HttpMethod"] = static_cast<int>(HttpMethod);
+    // The path without its query and the body before this one was made ("" here, so a body
+    // never holds an older body), whatever the number of preparations.
+    out["Path"] = basePath_;
+    out["JsonData"] = "";
+    out["customAccessToken"] = customAccessToken;
+    out["ignoreRequestError"] = ignoreRequestError;
+    // accessToken stays out: the manager sends it in the Authorization header only.
+    out["lastLogin"] = lastLogin;
 }
 
 std::string ZQHttpRequestBase::ToString() const {

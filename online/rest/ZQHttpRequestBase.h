@@ -1,8 +1,8 @@
 #pragma once
-// Base of the REST family's requests. A request knows its path and method and turns its own
-// fields into a JSON body, or, for GET, into an escaped query string. The access token is
-// never part of either: the manager sends it in the "Authorization" header, so it stays out
-// of URLs, bodies and log lines.
+// Base of the REST family's requests. A request knows its path and method and turns its
+// public members (its own fields, then the base's) into a JSON body, or, for GET, into an
+// escaped query string. The access token is never part of either: the manager sends it in the
+// "Authorization" header, so it stays out of URLs, bodies and log lines.
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -51,6 +51,7 @@ class ZQHttpRequestBase {
     virtual void WriteFields(Json& out) const {}
 
   private:
+    void WriteBaseMembers(Json& out) const;
     std::string basePath_;
     std::string path_;
     std::string jsonData_;

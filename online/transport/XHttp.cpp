@@ -19,6 +19,7 @@ engine::HttpRequest MakePost(const std::string& url, const std::string& userAgen
     r.body = postData;
     r.connectTimeoutMs = timeout;
     r.responseTimeoutMs = timeout;
+    r.onTimeout = [] { XHttp::TimeoutCallback(true); };
     return r;
 }
 
@@ -66,7 +67,6 @@ void XHttp::RequestAsync(const std::string& url, const std::string& userAgent,
     handle =
         client_->Send(MakePost(url, userAgent, postData, timeout),
                       [callback = std::move(requestCallBack)](const engine::HttpResponse& res) {
-                          TimeoutCallback(res.timedOut);
                           std::string message;
                           const auto body = ReplyText(res, message);
                           if (callback) Deliver(callback, body, message);
@@ -76,6 +76,9 @@ void XHttp::RequestAsync(const std::string& url, const std::string& userAgent,
 std::string XHttp::RequestSync(const std::string& url, const std::string& userAgent,
                                const std::string& postData, int timeout, bool keepAlive) {
     engine::HttpRequest r = MakePost(url, userAgent, postData, timeout);
+    // One bound for the whole blocking call: connecting, sending and reading together.
+    r.connectTimeoutMs = timeout;
+    r.responseTimeoutMs = 0;
     r.keepAlive = keepAlive;
     const engine::HttpResponse res = engine::HttpClient::Perform(r);
     std::string message;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/TransformExtensions.h"
+#include "data/ConfigManager.h"
 #include "engine/core/Log.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -13,6 +14,7 @@
 
 void TestSpam::Awake() {
     instance = this;
+    ConfigManager::LoadAllDynamicConfig(nullptr);
     _collider = gameObject().GetComponent<engine::Collider2D>();
 }
 

@@ -2,10 +2,14 @@
 // The level editor's touch tool: drags objects tagged "Dragable", turns the parent of those
 // tagged "Rotatable", and slices bottles under a moving finger with a trail, without the
 // rules, score or combos of play.
+#include <exception>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/GestureRecognizer.h"
@@ -33,4 +37,23 @@ class TestSpam : public engine::Behaviour {
     // Bottles by generated id, in the order found.
     using BottleMap = std::vector<std::pair<int, BottleHanlder*>>;
     void OnHitScreen(engine::Vector2 hit, const BottleMap& listID);
+
+    // One append load of a second-framework table (made when empty) from its resources; a
+    // failure is logged and the caller goes on.
+    template <typename T>
+    static void LoadDataConfig(std::shared_ptr<T>& configTable,
+                               const std::vector<std::string>& dataPaths) {
+        try {
+            if (!configTable) configTable = std::make_shared<T>();
+            configTable->BeginLoadAppend();
+            for (const std::string& path : dataPaths)
+                configTable->LoadFromAssetPath(path);
+            configTable->EndLoadAppend();
+            engine::Log::Warning("Config loaded:" + configTable->GetName());
+        } catch (const std::exception& e) {
+            engine::Log::Error(
+                "Load Config Error:" + (configTable ? configTable->GetName() : std::string()) +
+                ", " + e.what());
+        }
+    }
 };

@@ -34,6 +34,8 @@ class Effect : public engine::Behaviour, public IEffect {
     eUseful UseFull() const { return useful; }
     float TimeEffect() const override { return timeEffect; }
     float Duration() const override { return duration; }
+    // The run in progress, or the last one (which then reads as finished).
+    const engine::RoutineHandle& Run() const { return run_; }
     // True while a run is in progress (from the throw, before the first counted frame too).
     bool HasRun() const { return run_.IsRunning(); }
 

@@ -35,7 +35,7 @@ void EffectPatternController::LoadMachine(int id) {
 }
 
 void EffectPatternController::StartAllMachine(bool next) {
-    engine::Log::Error("Machines Effect " + std::to_string(machines.size()));
+    engine::Log::Error("Machines Effect" + std::to_string(machines.size()));
     for (const auto& m : machines)
         if (m) m->Play();
     isRun = true;

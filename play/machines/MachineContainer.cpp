@@ -84,8 +84,7 @@ void MachineContainer::LoadMachine(int id) {
 void MachineContainer::LoadMachines(const std::vector<int>& ids) {
     DestroyAllMachine();
     for (int id : ids) {
-        // Kept as a warning: loading a level's machines is no error.
-        engine::Log::Warning(std::to_string(id));
+        engine::Log::Error(std::to_string(id));
         LoadMachine(id);
     }
     if (machinesWhenNeon) machinesWhenNeon->gameObject().SetActive(false);

@@ -8,8 +8,8 @@ namespace {
 template <typename Record>
 void CopyRecord(PatternData& d, const Record* r) {
     if (!r) {
-        engine::Log::Warning("Pattern " + std::to_string(d.id) +
-                             " has no record: it fires nothing and never hands over");
+        engine::Log::Info("Pattern " + std::to_string(d.id) +
+                          " has no record: it fires nothing and never hands over");
         return;
     }
     d.name = r->name;

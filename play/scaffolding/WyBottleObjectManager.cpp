@@ -126,7 +126,7 @@ void WyBottleObjectManager::CollectEffectAll() {
 
 engine::GameObject* WyBottleObjectManager::SpawnCatchedCat(const std::string& catchedName) {
     engine::GameObject* go = Take(catchedName, {});
-    if (!go) engine::Log::Warning("No caught cat named " + catchedName);
+    if (!go) engine::Log::Info("No caught cat named " + catchedName);
     return go;
 }
 

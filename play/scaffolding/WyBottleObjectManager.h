@@ -39,9 +39,11 @@ class WyBottleObjectManager : public Singleton<WyBottleObjectManager> {
     BottleBase* SpawnBottle(const std::string& bottleName);
     void CollectBottle(BottleBase* bottle);
     void CollectBottleAll();
+    ActiveSet<BottleBase>& GetlistActiveBottle() { return listActiveBottle; }
     InBottleObject* SpawnInBottleObject(const std::string& name, engine::Vector3 position);
     void CollectInBootleObject(InBottleObject* inBottle);
     void CollectInBottleAll();
+    ActiveSet<InBottleObject>& GetlistActiveInBottle() { return listActiveCat; }
     engine::GameObject* SpawnEffect(const std::string& effectName, engine::Vector3 location);
     engine::GameObject* SpawnEffect(const std::string& effectName, engine::Vector2 location) {
         return SpawnEffect(effectName, engine::Vector3{location.x, location.y, 0});

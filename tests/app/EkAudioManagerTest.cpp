@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/EkAudioManager.h"
 #include "app/GameSettingManager.h"
 #include "cmd/GameRegistration.h"
 #include "engine/audio/AudioService.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
 
@@ -119,6 +124,33 @@ TEST_F(EkAudioManagerTest, FadeOutStopsAfterTwentySteps) {
     tw.StepSeconds(0.6, 0.01);
     EXPECT_FALSE(audio->musicPlayer()->IsPlaying());
     EXPECT_FLOAT_EQ(audio->musicPlayer()->GetVolume(), 1.0f);
+}
+
+// The folder listed is the folder the clips come from: each file found loads as itself.
+TEST_F(EkAudioManagerTest, LoadSoundAndMusicListAndLoadOneFolder) {
+    const auto resources = engine::Paths::ResourceRoot();
+    const auto root = tw.dataDir() / "res";
+    engine::Paths::SetResourceRoot(root);
+    engine::AudioClip::Reset();
+    for (const char* file : {"Audio/Sound/Boom.wav", "Audio/Sound/Cats/Meow.wav",
+                             "Audio/Music/Menu.ogg", "Audio/Sound/notes.txt"}) {
+        std::filesystem::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << "not audio";
+    }
+    audio->LoadSound();
+    audio->LoadMusic();
+    ASSERT_EQ(audio->LoadedSounds().size(), 2u);
+    for (const char* key : {"Boom", "Cats_Meow"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(audio->LoadedSounds().count(key));
+        ASSERT_TRUE(audio->LoadedSounds().at(key));
+        EXPECT_FALSE(audio->LoadedSounds().at(key)->silent());
+    }
+    ASSERT_EQ(audio->LoadedMusic().size(), 1u);
+    ASSERT_TRUE(audio->LoadedMusic().at("Menu"));
+    EXPECT_EQ(audio->LoadedMusic().at("Menu")->file(), root / "Audio/Music/Menu.ogg");
+    engine::Paths::SetResourceRoot(resources);
+    engine::AudioClip::Reset();
 }
 
 }  // namespace

@@ -3,23 +3,23 @@
 #include <set>
 
 #include "app/RandomizeColor.h"
+#include "app/ScreenImage.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 TEST(RandomizeColor, NewOpaqueColourEveryTenthOfASecond) {
     engine::TestWorld tw;
-    auto& go = tw.world().CreateGameObject("Flicker");
-    go.AddComponent<engine::RectTransform>();
-    auto& image = go.AddComponent<engine::Image>();
-    auto& flicker = go.AddComponent<RandomizeColor>();
+    ScreenImage& image = ScreenImage::Create("Flicker");
+    const engine::Color start = image.color;
+    auto& flicker = image.gameObject().AddComponent<RandomizeColor>();
     flicker.Seed(7);
     std::set<float> reds;
     for (int frame = 0; frame < 100; ++frame) {
         tw.Step(1, 0.01);
         const engine::Color c = image.color;
         reds.insert(c.r);
-        if (c == engine::Color::white()) continue;  // not changed yet
+        if (c == start) continue;  // not changed yet
         for (float channel : {c.r, c.g, c.b}) {
             EXPECT_GE(channel, 0.1f);
             EXPECT_LE(channel, 0.9f);

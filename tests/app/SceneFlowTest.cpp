@@ -9,6 +9,8 @@
 #include "ui/MainSceneUI.h"
 #include "ui/UIPopupManager.h"
 #include "app/ZQSceneManager.h"
+#include "app/ZQSystem.h"
+#include "engine/render/Camera.h"
 #include "cmd/GameRegistration.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -137,6 +139,30 @@ TEST_F(SceneFlowTest, ASecondRequestWhileOneRunsIsRefused) {
     EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 400, kDt));
 }
 
+// A level the table lacks sends the player back to the main menu through the overlay, and
+// costs no life: the request made inside the play transition's finish step follows it.
+TEST_F(SceneFlowTest, ALevelTheTableLacksGoesBackToTheMenuAndCostsNoLife) {
+    UserData::Init();
+    UserData::instance->stamina = 5;
+    for (const engine::Value& param : {engine::Value(99), engine::Value()}) {
+        SCOPED_TRACE(param.IsNull() ? "no level" : "level 99");
+        Manager()->LoadSceneWithLoading("Scene_ActionPhase", param, 0.0f);
+        ASSERT_TRUE(tw.StepUntil([&] { return Active() == "Scene_ActionPhase"; }, 400, kDt));
+        ASSERT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 400, kDt));
+        tw.StepSeconds(1.5, kDt);
+        EXPECT_EQ(Active(), "Scene_MainMenu");
+        EXPECT_FALSE(Manager()->IsChanging());
+        EXPECT_EQ(UserData::instance->stamina, 5);
+    }
+    EXPECT_TRUE(tw.log().Contains("level 99 is not in the level table; back to the main menu"));
+    EXPECT_EQ(tw.log().Count(LogLevel::Warning, "another change is running"), 0);
+    EXPECT_FALSE(tw.log().Contains("no level is set up"));
+    // The overlay's bar of the way back is not hidden by the fade-out of the way in.
+    auto overlay = ZQLoadingManager::Instance();
+    ASSERT_TRUE(overlay);
+    EXPECT_FALSE(overlay->IsFadingOut());
+}
+
 // Every way a change ends lets the next request through: an empty name the overlay declines,
 // an unknown scene, and an overlay wait stopped half-way.
 TEST_F(SceneFlowTest, EveryWayAChangeEndsClearsTheRunningMark) {
@@ -240,6 +266,23 @@ TEST_F(SceneFlowTest, GuardSendsAStraySceneBackToTheTitle) {
     EXPECT_EQ(tw.log().Count(LogLevel::Warning, "ZQ Comeback Splash Screen"), 1);
     tw.Step(1, kDt);
     EXPECT_EQ(Active(), "Scene_Login");
+}
+
+// The screen's corners on the ground, seen by a camera looking down from y = 10.
+TEST(ZQSystemBounds, CornersOfTheScreenOnTheGround) {
+    engine::TestWorld tw;
+    auto& go = tw.world().CreateGameObject("Main Camera");
+    go.SetTag("MainCamera");
+    go.transform().SetPosition({1, 10, 2});
+    go.transform().SetEulerAngles({90, 0, 0});
+    auto& camera = go.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(5);
+    auto& system = tw.world().CreateGameObject("System").AddComponent<ZQSystem>();
+    system.CalculateBound();
+    EXPECT_NEAR(system.boundRight - system.boundLeft, 10 * camera.aspect(), 1e-3);
+    EXPECT_NEAR((system.boundLeft + system.boundRight) / 2, 1, 1e-3);
+    EXPECT_NEAR(std::abs(system.boundTop - system.boundBottom), 10, 1e-3);
+    EXPECT_NEAR((system.boundBottom + system.boundTop) / 2, 2, 1e-3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/GlobalData.h"
 #include "app/ManualSingletonMono.h"
 #include "app/Singleton.h"
+#include "app/SystemModuleSingleton.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 
@@ -63,6 +64,28 @@ TEST(ManualSingletonMonoTest, DestroyedInstanceClearsAndANewOneRegisters) {
     EXPECT_FALSE(SoundBox::IsInstanceValid());
     auto& b = tw.world().CreateGameObject("B").AddComponent<SoundBox>();
     EXPECT_EQ(SoundBox::Instance().get(), &b);
+}
+
+class AudioModule : public SystemModuleSingleton<AudioModule> {
+  public:
+    std::vector<std::type_index> GetDependencies() override { return {}; }
+    void Init() override {}
+    void Shutdown() override {}
+};
+
+// Found when the scene has one, made (on an object named after it) when not, and made again
+// after the one it held is gone.
+TEST(SystemModuleSingletonTest, FindsOrMakesItsModule) {
+    engine::TestWorld tw;
+    auto& placed = engine::GameObject::Create("Placed").AddComponent<AudioModule>();
+    EXPECT_EQ(AudioModule::instance().get(), &placed);
+    engine::Object::DestroyImmediate(&placed.gameObject());
+    const engine::Ref<AudioModule> made = AudioModule::instance();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->gameObject().name(), "AudioModule");
+    EXPECT_FALSE(tw.world().IsKeptAcrossScenes(made->gameObject()));
+    EXPECT_EQ(AudioModule::instance(), made);
+    EXPECT_EQ(tw.world().FindObjectsOfType<AudioModule>().size(), 1u);
 }
 
 TEST(SingletonTest, OneInstanceMadeOnce) {

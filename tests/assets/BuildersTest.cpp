@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "assets/builders/Builders.h"
 #include "cmd/GameRegistration.h"
@@ -67,7 +69,10 @@ TEST_F(BuildersTest, ADialogLandsWhereItsAnchorsSay) {
     ExpectColour(img, 20, 480, {0, 0, 0, 255}, "outside the frame");
     ExpectColour(img, 100, 450, {0, 0, 255, 255}, "the frame");
     ExpectColour(img, 100, 260, {255, 0, 0, 255}, "the title bar along the frame's top");
-    ExpectColour(img, 100, 650, {0, 255, 0, 255}, "the button 30 up from the frame's bottom");
+    // The button's picture shades its colour a little from top to bottom.
+    const Color32 button = img.At(100, 650);
+    EXPECT_TRUE(button.r < 30 && button.g > 200 && button.b < 30)
+        << "the button 30 up from the frame's bottom";
     ExpectColour(img, 100, 715, {0, 0, 255, 255}, "below the button");
 }
 
@@ -81,9 +86,34 @@ TEST_F(BuildersTest, TheLoadingOverlayCoversTheScreenDuringALoad) {
     tw.StepSeconds(0.6);
     const engine::CapturedImage img = Frame("overlay");
     ExpectColour(img, 40, 100, {13, 13, 26, 255}, "the veil, fully faded in");
-    // The bar runs from x 81 to 459, 120 up from the bottom; its slider sits at the left end.
-    ExpectColour(img, 300, 960 - 132, {51, 56, 82, 255}, "the bar's track");
-    ExpectColour(img, 100, 960 - 132, {115, 191, 255, 255}, "the slider");
+    // The bar runs from x 81 to 459, 120 up from the bottom: its window shows stripes in two
+    // blues, and beside it the veil hides what of them sticks out.
+    const int row = 960 - 132;
+    const auto near = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
+    };
+    const auto stripes = [&](const engine::CapturedImage& frame) {
+        std::vector<bool> light;
+        int dark = 0;
+        for (int x = 84; x < 456; ++x) {
+            const Color32 c = frame.At(x, row);
+            light.push_back(near(c, {128, 204, 255, 255}));
+            dark += near(c, {56, 115, 217, 255}) ? 1 : 0;
+        }
+        EXPECT_GT(std::count(light.begin(), light.end(), true), 120) << "light stripes";
+        EXPECT_GT(dark, 120) << "dark stripes";
+        return light;
+    };
+    const std::vector<bool> before = stripes(img);
+    ExpectColour(img, 60, row, {13, 13, 26, 255}, "the veil left of the bar");
+    ExpectColour(img, 480, row, {13, 13, 26, 255}, "the veil right of the bar");
+    // A moment later the stripes have moved on.
+    tw.StepSeconds(0.1);
+    const std::vector<bool> after = stripes(Frame("overlay_later"));
+    int moved = 0;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        moved += before[i] != after[i] ? 1 : 0;
+    EXPECT_GT(moved, 40) << "the stripes slide";
     bool caption = false;
     for (int x = 200; x < 340 && !caption; ++x)
         caption = img.At(x, 960 - 165).r > 128;

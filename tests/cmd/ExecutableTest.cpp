@@ -176,15 +176,26 @@ TEST(Executable, FlagsThatCannotBeMetAreRefusedWithTheValidChoices) {
         {{"--capture", "-2"}, "\"-2\" is not a time in seconds"},
         {{"--capture", "../12"}, "\"../12\" is not a time in seconds"},
         {{"--capture", "12"}, "a headless run draws nothing to capture"},
+        // The parser's own refusals, and files that cannot be used.
+        {{"--nope"}, "The following argument was not expected: --nope"},
+        {{"--frames", "1", "--frames", "2"}, "--frames"},
+        {{"--frames"}, "--frames"},
+        {{"--touches", "/"}, "cannot read /: it is a folder, not a file"},
+        {{"--log", "/"}, "--log: cannot write the log file /: Is a directory"},
+        {{"--log", "/nonexistent/run.log"}, "/nonexistent/run.log: No such file or directory"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        std::string trace;
+        for (const std::string& a : c.args)
+            trace += a + " ";
+        SCOPED_TRACE(trace);
         Game game;
         std::vector<std::string> args{"--headless"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         game.Start(args);
-        EXPECT_TRUE(ExitedWith(game.Wait(), 2));
+        const int status = game.Wait();
         const std::string err = game.Err();
+        EXPECT_TRUE(ExitedWith(status, 2)) << status << "\n" << err;
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
         if (c.args[0] == "--scene") {
             EXPECT_NE(err.find("Scene_Login"), std::string::npos) << err;
@@ -235,6 +246,26 @@ TEST(Executable, ASeededRunOfALevelRepeatsItsLogAndRecord) {
     EXPECT_NE(missing.Log().find("--level 999: the level table has no level 999; its levels are"),
               std::string::npos)
         << missing.Log();
+}
+
+// Resources pointed where the tables are not: each missing table is an error naming it and
+// where it was looked for, and --level says the tables are missing.
+TEST(Executable, ALevelWithoutTheTablesSaysTheyAreMissing) {
+    Game game;
+    const fs::path empty = game.dir() / "no-resources";
+    fs::create_directories(empty);
+    game.env["TAVIMOR_RESOURCES"] = empty.string();
+    game.Start(
+        {"--headless", "--level", "1", "--frames", "4000", "--log", game.LogFile().string()});
+    EXPECT_TRUE(ExitedWith(game.Wait(), 2)) << game.Err();
+    const std::string log = game.Log();
+    EXPECT_NE(log.find("Config table ConfigLevel not found or not readable: Config/ConfigLevel "
+                       "under " +
+                       empty.string()),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("--level 1: the tables are missing"), std::string::npos) << log;
+    EXPECT_EQ(log.find("the main menu was not reached"), std::string::npos) << log;
 }
 
 TEST(Executable, AMalformedTouchScriptIsRefusedNamingItsLine) {

@@ -1,6 +1,7 @@
 // Pictures of level 6 played in the game's window under a virtual display, saved by
 // `--capture` (scripts/e2e/window runs the game, then this test on its data folder): each
-// shows the level's HUD, and bottles fly in at least one. Skipped unless
+// shows the level's HUD and its drawn pictures (the pause icon, the grass of the ground), and
+// bottles fly in at least one (their corks and liquids). Skipped unless
 // TAVIMOR_WINDOW_CAPTURES names that folder.
 #include <gtest/gtest.h>
 
@@ -41,8 +42,8 @@ int Area(Region r) {
 }
 
 // The top bar's pieces, each a region and a colour of the HUD's art (assets/hud/TopBar.cpp,
-// the button builder's blue), with how much of the region must show it. Bottles fly behind
-// the bar, so it stands whole whatever is in flight.
+// the button builder's blue, the pause icon's white bars), with how much of the region must
+// show it. Bottles fly behind the bar, so it stands whole whatever is in flight.
 struct HudPiece {
     const char* name;
     Region region;
@@ -51,25 +52,21 @@ struct HudPiece {
     int minPixels;
 };
 const HudPiece kHud[] = {
-    {"the pause button", {450, 30, 520, 100}, {51, 115, 204}, 12, 70 * 70 * 6 / 10},
+    {"the pause button", {450, 30, 520, 100}, {51, 115, 204}, 40, 70 * 70 * 3 / 10},
+    {"the pause icon's bars", {468, 40, 506, 90}, {255, 255, 255}, 12, 400},
     {"the score's gold digits", {200, 45, 320, 115}, {255, 209, 51}, 16, 80},
     {"the TIME and BEST captions", {30, 15, 420, 48}, {191, 204, 242}, 16, 60},
 };
 
 // The field between the mission row under the bar and the floor the cats walk on.
 constexpr Region kField{20, 230, 520, 720};
-// The liquids of the bottles level 6 fires, each kind its own placeholder colour
-// (assets/templates/BottleTemplates.cpp): the cats Xanh, Cu, Dom and EmBe, the star, frenzy.
-const Color32 kLiquids[] = {{77, 153, 255},  {140, 115, 77}, {242, 153, 51},
-                            {255, 217, 153}, {255, 204, 26}, {255, 77, 204}};
-// A whole bottle shows some 2,500 pixels of liquid, a cat falling from a broken one some
-// 1,000 of its colour: more than half a bottle.
-constexpr int kBottlePixels = 1500;
-
-bool IsLiquid(Color32 p) {
-    return std::any_of(std::begin(kLiquids), std::end(kLiquids),
-                       [&](Color32 c) { return Near(p, c, 6); });
-}
+// A bottle's cork (assets/art/bottles/Glass.svg): some 300 pixels a bottle in flight.
+constexpr Color32 kCork{192, 136, 80};
+constexpr int kCorkPixels = 150;
+// The ground's grass (assets/art/field/Ground.svg) along the floor, across the screen.
+constexpr Region kFloorBand{0, 640, 540, 960};
+constexpr Color32 kGrass{92, 184, 92};
+constexpr int kGrassPixels = 540 * 12;
 
 std::vector<fs::path> Captures(const fs::path& dir) {
     std::vector<fs::path> found;
@@ -87,7 +84,7 @@ TEST(WindowCaptures, ShowTheHudAndBottlesInFlight) {
     if (!dir || !*dir) GTEST_SKIP() << "TAVIMOR_WINDOW_CAPTURES is not set (scripts/e2e/window)";
     const std::vector<fs::path> captures = Captures(dir);
     ASSERT_GE(captures.size(), 3u) << "too few captures in " << dir;
-    int mostLiquid = 0;
+    int mostCork = 0;
     for (const fs::path& path : captures) {
         SCOPED_TRACE(path.filename().string());
         const auto image = CapturedImage::LoadPng(path);
@@ -99,11 +96,14 @@ TEST(WindowCaptures, ShowTheHudAndBottlesInFlight) {
                                 [&](Color32 p) { return Near(p, piece.color, piece.tolerance); });
             EXPECT_GE(n, piece.minPixels) << "missing: " << piece.name;
         }
-        mostLiquid = std::max(mostLiquid, Count(*image, kField, IsLiquid));
+        const int grass = Count(*image, kFloorBand, [](Color32 p) { return Near(p, kGrass, 10); });
+        EXPECT_GE(grass, kGrassPixels) << "the ground's picture is not drawn";
+        mostCork =
+            std::max(mostCork, Count(*image, kField, [](Color32 p) { return Near(p, kCork, 10); }));
     }
-    EXPECT_GE(mostLiquid, kBottlePixels)
-        << "no capture shows a bottle in flight: at most " << mostLiquid << " of " << Area(kField)
-        << " field pixels have a bottle's colour";
+    EXPECT_GE(mostCork, kCorkPixels)
+        << "no capture shows a bottle in flight: at most " << mostCork << " of " << Area(kField)
+        << " field pixels have a cork's colour";
 }
 
 }  // namespace

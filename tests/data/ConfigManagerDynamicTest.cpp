@@ -104,10 +104,11 @@ TEST_F(ConfigManagerDynamic, AMissingTableIsLoggedAndStaysUnloaded) {
     std::filesystem::remove(resources / "Config" / "ConfigShop.txt");
     Write("ConfigTip", "");  // empty content is an error too
     ConfigManager::LoadAllDynamicConfig(nullptr);
-    EXPECT_TRUE(world.log().Contains(LogLevel::Error,
-                                     "Load Config Error:ConfigShop, Asset data is invalid"));
-    EXPECT_TRUE(world.log().Contains(LogLevel::Error,
-                                     "Load Config Error:ConfigTip, Content is null or empty"));
+    EXPECT_TRUE(world.log().Contains(
+        LogLevel::Error, "Load Config Error:ConfigShop, invalid_argument: Asset data is invalid"));
+    EXPECT_TRUE(world.log().Contains(
+        LogLevel::Error,
+        "Load Config Error:ConfigTip, invalid_argument: Content is null or empty"));
     ASSERT_TRUE(ConfigManager::configShop);
     EXPECT_FALSE(ConfigManager::configShop->isLoaded());
     EXPECT_TRUE(ConfigManager::configShop->isAppendLoading());
@@ -123,8 +124,9 @@ TEST_F(ConfigManagerDynamic, LoadingFromTextsMarksTheTableLoaded) {
     EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "Config loaded:ConfigShop"));
     std::shared_ptr<ConfigTip> tip;
     ConfigManager::LoadDataConfigFromString(tip, {""});
-    EXPECT_TRUE(world.log().Contains(LogLevel::Error,
-                                     "Load Config Error:ConfigTip, Content is null or empty"));
+    EXPECT_TRUE(world.log().Contains(
+        LogLevel::Error,
+        "Load Config Error:ConfigTip, invalid_argument: Content is null or empty"));
     EXPECT_FALSE(world.log().Contains("Config loaded:ConfigTip"));
 }
 
@@ -166,7 +168,8 @@ TEST_F(ConfigManagerDynamic, InitLevelAppendsAPassEveryTime) {
     ConfigManager::configObjectPrefab.reset();
     ConfigManager::Instance().InitLevel();
     EXPECT_TRUE(world.log().Contains(
-        LogLevel::Error, "Load Config Error:ConfigObjectPrefab, Asset data is invalid"));
+        LogLevel::Error,
+        "Load Config Error:ConfigObjectPrefab, invalid_argument: Asset data is invalid"));
 }
 
 TEST_F(ConfigManagerDynamic, DownloadsEachTableTextFromTheBackendThenLoads) {

@@ -240,6 +240,13 @@ TEST_F(ConfigTableTest, OverrideFileTakesPrecedenceOverTheResource) {
 
 // An override is all or nothing: one that is not text, holds no record or has a cell that
 // does not read is reported with its file, line and column, and the shipped table is read.
+std::string ManyRecords(int count) {
+    std::string text = "h\n";
+    for (int i = 0; i < count; ++i)
+        text += "1\ttrue\tsame\n";
+    return text;
+}
+
 TEST_F(ConfigTableTest, AnOverrideThatCannotStandIsReportedAndTheShippedTableIsUsed) {
     WriteShipped("h\n1\ttrue\tshipped\n");
     std::string noise;
@@ -263,6 +270,12 @@ TEST_F(ConfigTableTest, AnOverrideThatCannotStandIsReportedAndTheShippedTableIsU
         {"short line", "h\n1\n", "line 2, column 2: \"\" does not read as flag"},
         {"sound", "h\n7\tfalse\toverride\n\nignored after the empty line\n", nullptr},
         {"sound with empty number", "h\n\t0\tzero id\n", nullptr},
+        // The shipped table's largest id is 1: an override may reach 100, no further.
+        {"number at the bound", "h\n100\ttrue\tok\n", nullptr},
+        {"number beyond the bound", "h\n1\ttrue\tok\n-101\ttrue\tbig\n",
+         "line 3, column 1: 101 in id is beyond the bound of 100"},
+        {"more records than the bound", ManyRecords(101),
+         "line 102, column 1: more records than the bound of 100"},
     };
     const std::string file = (world.dataDir() / "Config" / "T.csv").string();
     for (const auto& c : cases) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
+#include "data/ConfigManager.h"
 #include "data/Register.h"
 #include "data/ZQConfigManager.h"
 #include "engine/testing/TestWorld.h"
@@ -48,6 +51,50 @@ TEST_F(ShippedConfigTest, EveryTableLoadsCleanly) {
              ZQConfigManager::configEffectPattern.get()}) {
         ASSERT_NE(table, nullptr);
         EXPECT_TRUE(table->HasData());
+    }
+}
+
+// Counts an override may set cost play far more than linearly: past ten times what the
+// shipped tables hold (at least 100 for a number, 20 list entries) the override is refused
+// with its place, and the shipped table is used.
+TEST_F(ShippedConfigTest, AnOverrideBeyondTheShippedScaleIsRefusedWithItsPlace) {
+    const std::string header =
+        "level\ttime\tlive\treward\tscorePass\tmissions\tmachines\tbottles\tbackground\t"
+        "effects\teffectsRate\tamountDog\tpatterns\tmaxDog\tbossID\teffectPatterns\n";
+    const auto row = [](const std::string& amountDog, const std::string& machines) {
+        return "1\t60\t0\t60\t150\tMeoXanh,5\t" + machines + "\tMeoXanh,4;MeoCu,2\t1\t\t0\t" +
+               amountDog + "\t1;2\t0\t0\t\n";
+    };
+    std::string longList = "1";
+    for (int i = 0; i < 399; ++i)
+        longList += ";2";
+    const struct {
+        std::string line;
+        const char* report;  // nullptr: used
+    } cases[] = {
+        {row("20", "1;2;3"), nullptr},
+        {row("1000", "1;2;3"), "line 2, column 12: 1000 in amountDog is beyond the bound of 100"},
+        {row("0", longList), "line 2, column 7: 400 entries in machines are more than the bound"},
+        {row("0", "1;2;99999"), "line 2, column 7: 99999 in machines is beyond the bound of 190"},
+    };
+    const auto file = world.dataDir() / "Config" / "ConfigLevel.csv";
+    std::filesystem::create_directories(file.parent_path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::ofstream(file, std::ios::binary) << header << c.line;
+        world.log().Clear();
+        ConfigLevel table;
+        table.LoadFromAssetPath("Config/ConfigLevel");
+        const auto errors = world.log().Messages(engine::LogLevel::Error);
+        if (!c.report) {
+            EXPECT_TRUE(errors.empty());
+            EXPECT_EQ(table.Records().size(), 1u);
+            continue;
+        }
+        EXPECT_GE(table.Records().size(), 30u);  // the shipped levels
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.report), std::string::npos) << errors[0];
     }
 }
 
@@ -216,6 +263,38 @@ TEST_F(ShippedConfigTest, EffectsBossesBoostersStringsAndLessons) {
         }
         EXPECT_TRUE(ZQConfigManager::configLevel->HasLevel(l.level));
     }
+}
+
+// The second framework's tables over the shipped resources: all loaded and empty, quietly.
+TEST_F(ShippedConfigTest, SecondFrameworkTablesEndLoadedButEmpty) {
+    ConfigManager::Reset();
+    world.log().Clear();
+    ConfigManager::Instance().Init(nullptr);
+    ConfigManager::LoadAllDynamicConfig(nullptr);
+    EXPECT_TRUE(world.log().Messages(engine::LogLevel::Error).empty());
+    const auto check = [](const auto& table, const char* name) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(table);
+        EXPECT_TRUE(table->isLoaded());
+        EXPECT_FALSE(table->isAppendLoading());
+        EXPECT_TRUE(table->isEmpty());
+    };
+    check(ConfigManager::configBottleBox, "BottleBox");
+    check(ConfigManager::configLevelStep, "LevelStep");
+    check(ConfigManager::configBottleEffectBox, "BottleEffectBox");
+    check(ConfigManager::configShop, "Shop");
+    check(ConfigManager::configUserItem, "UserItem");
+    check(ConfigManager::configGallery, "Gallery");
+    check(ConfigManager::configDailyReward, "DailyReward");
+    check(ConfigManager::configPurchase, "Purchase");
+    check(ConfigManager::configTip, "Tip");
+    check(ConfigManager::configAchievement, "Achievement");
+    check(ConfigManager::configConstant, "Constant");
+    check(ConfigManager::configObjectPrefab, "ObjectPrefab");
+    check(ConfigManager::configBottleEffect, "BottleEffect");
+    check(ConfigManager::configObjectCombo, "ObjectCombo");
+    check(ConfigManager::configBottlePreload, "BottlePreload");
+    ConfigManager::Reset();
 }
 
 }  // namespace

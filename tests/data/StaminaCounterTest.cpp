@@ -197,4 +197,34 @@ TEST_F(StaminaCounterTest, AnUnreadableTimerIsDroppedAndLivesStay) {
     }
 }
 
+// A stored number out of range (edited or damaged store) is no timer: no life is given back
+// at once, nothing overflows, and a warning names the key.
+TEST_F(StaminaCounterTest, AnOutOfRangeTimerCountsAsNoTimer) {
+    for (const char* left : {"1e300", "-1e300", "nan", "-5"}) {
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("stamina", 2);
+        PlayerPrefs::SetString("SAVE", std::string("2026-01-01 00:00:00?") + left + "?3");
+        world.log().Clear();
+        UserData& d = Relaunch();
+        EXPECT_EQ(d.stamina, 2) << left;
+        EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "SAVE: a timer of")) << left;
+        EXPECT_NEAR(SecondsUntil(StaminaCounter::finishTime), 1800, 1e-3) << left;
+
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("stamina", 2);
+        PlayerPrefs::SetString("UnlimitedLive", std::string("2026-01-01 00:00:00?") + left);
+        world.log().Clear();
+        UserData& u = Relaunch();
+        EXPECT_FALSE(StaminaCounter::unlimitedLive) << left;
+        EXPECT_EQ(u.stamina, 2) << left;
+        EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "UnlimitedLive: a timer of"))
+            << left;
+    }
+    // A huge unlimited period given at run time is held to the longest timer, not overflowed.
+    PlayerPrefs::DeleteAll();
+    Relaunch();
+    StaminaCounter::AddUnlimitedLive(1e300);
+    EXPECT_GT(SecondsUntil(StaminaCounter::finishTime), 0);
+}
+
 }  // namespace

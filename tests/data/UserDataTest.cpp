@@ -141,6 +141,22 @@ TEST_F(UserDataTest, CoinChangesRaiseTheEventBeforeTheyLand) {
     EXPECT_EQ(seen, expected);
 }
 
+// Coins and the save counter stop at the top of their range instead of wrapping negative.
+TEST_F(UserDataTest, CoinsAndTheSaveCounterNeverWrap) {
+    PlayerPrefs::SetInt("coin", 2147483600);
+    PlayerPrefs::SetInt("version", 2147483647);
+    UserData& d = Launch();
+    d.AddCoin(49);
+    EXPECT_EQ(d.coin, 2147483647);
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "2 of 49 not added"));
+    d.AddCoin(1);
+    EXPECT_EQ(d.coin, 2147483647);
+    UserData::SaveData();
+    EXPECT_EQ(PlayerPrefs::GetInt("coin", 0), 2147483647);
+    EXPECT_EQ(PlayerPrefs::GetInt("version", 0), 2147483647);
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "save counter is at its top"));
+}
+
 TEST_F(UserDataTest, ItemsBoostersScoresAndLives) {
     UserData& d = Launch();
     d.SetBoosterAmount(Booster::Lightning, 3);  // no entry: nothing made

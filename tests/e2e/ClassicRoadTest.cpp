@@ -208,6 +208,43 @@ TEST_F(ClassicRoad, ANewPlayerSlicesToTheEndOfClassicAndIsPaidOnce) {
     EXPECT_EQ(Now(), end);
 }
 
+// Classic plays level 8, a lives level: it ends when the lives run out, and counts as won
+// when by then the score target and the missions are met.
+TEST_F(ClassicRoad, SlicingToTheTargetsWinsClassicAndMovesTheReachedLevelOn) {
+    BootToMainMenu();
+    const Record start = Now();
+    StartClassic();
+    TakeTheLesson();
+
+    // 500 points at a point or so a bottle is a long game; the bot lets bottles by now and
+    // then, so it plays as a player who lets none by: each life it loses is given back.
+    GameResultManager& rules = *GamePlayManager::instance->resultManager;
+    const int lives = rules.live;
+    const double sliceUntil = tw.clock().Seconds() + 1200;
+    while (!rules.CheckWin() && tw.clock().Seconds() < sliceUntil &&
+           GamePlayManager::instance->IsRunning()) {
+        bot.Play();
+        if (rules.live > 0 && rules.live < lives) rules.AddGameLive(lives - rules.live);
+    }
+    ASSERT_TRUE(rules.CheckWin()) << "score " << ScoreManager::Instance().Score() << " of "
+                                  << rules.scorePass;
+    ASSERT_TRUE(GamePlayManager::instance->IsRunning()) << "the level ended first";
+
+    // Then let the bottles go by until the lives run out.
+    UIEndWinDlg* result = WaitForResult(120 * kSecond);
+    ASSERT_TRUE(result) << "no result dialog after the lives ran out";
+    EXPECT_EQ(rules.live, 0);
+    EXPECT_TRUE(result->won);
+    EXPECT_EQ(result->title->text, "Level complete!");
+    const int total = ScoreManager::Instance().Score() + ScoreManager::Instance().bonusForCombo;
+
+    ContinueToMainMenu();
+    const Record end = Now();
+    EXPECT_EQ(end.coin, start.coin + total);
+    EXPECT_EQ(end.level, kClassicLevel + 1) << "a won Classic game reaches level 9";
+    EXPECT_EQ(end.stamina, start.stamina) << "a won level gives its life back";
+}
+
 TEST_F(ClassicRoad, ABombEndsALivesLevelAtOnceWithLivesLeft) {
     BootToMainMenu();
     const Record start = Now();

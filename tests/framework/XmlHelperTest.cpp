@@ -13,6 +13,7 @@ using engine::Vector3;
 using GFramework::XmlError;
 using GFramework::XmlHelper;
 using GFramework::XmlReader;
+using GFramework::XmlSerializer;
 using GFramework::XmlWriter;
 
 namespace {
@@ -115,6 +116,9 @@ TEST(XmlHelper, WholeObjectsRoundTrip) {
 
     EXPECT_EQ(XmlHelper::XmlDeserializeInner<Kennel>("<dogs>7</dogs><extra>1</extra>").dogs, 7);
     EXPECT_EQ(XmlHelper::XmlDeserializeInner<Tagged>("<tools>2</tools>").tools, 2);
+    // Read by a given serialiser.
+    const XmlSerializer<Kennel> serializer;
+    EXPECT_EQ(XmlHelper::XmlDeserializeInner("<dogs>3</dogs>", serializer).dogs, 3);
     EXPECT_EQ(XmlHelper::RootNameOf<Tagged>(), "shed");
 
     EXPECT_THROW(XmlHelper::XmlDeserialize<Kennel>("<Other/>"), XmlError);

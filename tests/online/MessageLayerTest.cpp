@@ -334,16 +334,40 @@ TEST_F(MessageLayer, SendingNeedsBothComponentsRegistered) {
 }
 
 TEST_F(MessageLayer, MissingKeyIsReportedAndRefusesToEncrypt) {
+    // A configured backend (LOCAL has its default address) with no key, with a short key, and
+    // with a malformed address.
+    for (const char* key : {"", "short", "*"}) {
+        SCOPED_TRACE(key);
+        test.reset();
+        test = std::make_unique<engine::TestWorld>();
+        const bool badAddress = std::string(key) == "*";
+        if (badAddress) setenv(kLocalSetting.c_str(), "host/evil?x", 1);
+        auto& go = world().CreateGameObject("Backend");
+        go.SetActive(false);
+        auto& config = go.AddComponent<NetworkConfigComp>();
+        config.Environment = NetworkConfigComp::EnvironmentType::LOCAL;
+        config.EncryptKey = badAddress ? "" : key;
+        go.AddComponent<MessageProcess>();
+        go.SetActive(true);
+        test->Step();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "key or IV is missing"));
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "not set or not valid"), badAddress);
+        Delivery d;
+        if (!badAddress) {
+            EXPECT_THROW(Send(d), std::invalid_argument);
+        }
+        EXPECT_TRUE(MessageProcess::queueMessageUnit.empty());
+        unsetenv(kLocalSetting.c_str());
+    }
+}
+
+TEST_F(MessageLayer, NoBackendAddressIsTheOfflineGameAndLogsNoError) {
     auto& go = world().CreateGameObject("Backend");
-    go.SetActive(false);
-    go.AddComponent<NetworkConfigComp>();
-    go.AddComponent<MessageProcess>();
-    go.SetActive(true);
+    go.AddComponent<NetworkConfigComp>();  // TEST, with no address and no key
     test->Step();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "key or IV is missing"));
-    Delivery d;
-    EXPECT_THROW(Send(d), std::invalid_argument);
-    EXPECT_TRUE(MessageProcess::queueMessageUnit.empty());
+    EXPECT_EQ(log.Count(LogLevel::Info, "Backend: no server address set for environment 2"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, ""), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning, ""), 0);
 }
 
 TEST_F(MessageLayer, CipherSettingsComeFromTheCredentialsFile) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -107,6 +109,28 @@ TEST_F(XHttpTest, AHungReplyTimesOutWithItsLogLine) {
     EXPECT_FALSE(got[0].body);
     EXPECT_FALSE(got[0].message.empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Timeout CMNR"));
+    backend.Stop();
+}
+
+// The time-out is logged before the request is given up, so the failure's report follows
+// it; the blocking form is bounded by its time-out as a whole.
+TEST_F(XHttpTest, TheTimeOutIsLoggedBeforeTheFailureIsReported) {
+    backend.Push(LoopbackReply::Hang(5000));
+    std::atomic<int> loggedFirst{-1};
+    Calls calls;
+    auto inner = calls.Callback();
+    XHttp(client).RequestAsync(Url(), "ua", "{}", 300, false,
+                               [&](const std::optional<std::string>& body, const std::string& m) {
+                                   loggedFirst = log.Contains("Timeout CMNR") ? 1 : 0;
+                                   inner(body, m);
+                               });
+    ASSERT_EQ(calls.WaitFor(1).size(), 1u);
+    EXPECT_EQ(loggedFirst.load(), 1);
+    EXPECT_EQ(log.Count("Timeout CMNR"), 1);
+
+    backend.Push(LoopbackReply::Hang(5000));
+    EXPECT_THROW(XHttp(client).RequestSync(Url(), "ua", "{}", 300, false), std::runtime_error);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Timeout CMNR"), 2);
     backend.Stop();
 }
 

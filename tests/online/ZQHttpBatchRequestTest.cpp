@@ -48,7 +48,9 @@ TEST_F(ZQHttpBatchRequestTest, DataListsEachRequestAndTheReplyAnswersThemInOrder
 
     const auto data = nlohmann::json::parse(batch.GetData());
     EXPECT_EQ(data[a], nlohmann::json::parse(R"({"method":"POST",
-        "url":"http://127.0.0.1:8080/user/init","body":{"uid":"u1"},"t":"PushDataResponse"})"));
+        "url":"http://127.0.0.1:8080/user/init","body":{"uid":"u1","HttpMethod":2,
+        "Path":"user/init","JsonData":"","customAccessToken":false,"ignoreRequestError":false,
+        "lastLogin":0.0},"t":"PushDataResponse"})"));
     EXPECT_EQ(data[b]["url"], "http://127.0.0.1:8080/calc/add");
 
     batch.Response(R"({"data":{")" + b + R"(":{"data":{"success":true}}}})");

@@ -82,7 +82,8 @@ TEST_F(ZQHttpClientManagerTest, SuccessSendsTheBodyAndTheTokenOnlyInItsHeader) {
     EXPECT_EQ(nlohmann::json::parse(requests[0].body),
               nlohmann::json::parse(R"({"uid":"u1","coin":10,"gem":2,"stamina":5,
                   "inventory":{"UserItem_Coin":{"m_Id":"UserItem_Coin","m_Count":3}},
-                  "level":4,"version":1})"));
+                  "level":4,"version":1,"HttpMethod":2,"Path":"user/push","JsonData":"",
+                  "customAccessToken":false,"ignoreRequestError":false,"lastLogin":0.0})"));
     EXPECT_TRUE(tw.log().Contains(LogLevel::Info, "Request::" + backend.url() + "/:"));
     EXPECT_TRUE(tw.log().Contains(LogLevel::Info,
                                   "Resp Time for ZQFramework.HttpClient.PushDataRequest: "));
@@ -199,7 +200,11 @@ TEST_F(ZQHttpClientManagerTest, GetSendsEscapedQueryAndNoBody) {
     ASSERT_TRUE(PumpUntil([&] { return answered == 1; }));
     const auto r = backend.Requests().at(0);
     EXPECT_EQ(r.method, "GET");
-    EXPECT_EQ(r.target, "/echo?&a=1&b=x%26y%3Dz%20%23%2F&d=%5B1%2C2%5D");
+    // Every public member but the token, the base's after the request's own.
+    EXPECT_EQ(r.target,
+              "/echo?&a=1&b=x%26y%3Dz%20%23%2F&d=%5B1%2C2%5D&HttpMethod=0&Path=echo%3F"
+              "&customAccessToken=false&ignoreRequestError=false&lastLogin=0.0");
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "??? Field Null -> Need check:JsonData"));
     EXPECT_EQ(r.body, "");
     EXPECT_EQ(r.Header("Authorization"), "Bearer tok-in-header");
     EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "??? Field Null -> Need check:c"));

@@ -1,9 +1,14 @@
 // Boosters applied at set-up, the screen flash and the item visual.
 #include "PlayFixture.h"
+#include "data/ObjectPoolManager.h"
 #include "data/UserData.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "play/ScreenEffectManager.h"
 #include "play/UseUserItemEffect.h"
+#include "play/effects/EffectKinds.h"
+#include "world/bottles/BottleHanlder.h"
+#include "world/bottles/BottleObject.h"
 
 namespace playtest {
 namespace {
@@ -44,7 +49,7 @@ TEST_F(BoosterTest, OnlyOwnedBoostersActAndEachSpendsOne) {
     EXPECT_EQ(gpm->BombShield(), 1);  // the table's value for one shield booster
     EXPECT_EQ(Count("BombShield"), 1);
     EXPECT_EQ(Count("Lightning"), 0);
-    EXPECT_EQ(tw.log().Count(LogLevel::Warning, "Booster Lightning is not in the inventory"), 1);
+    EXPECT_EQ(tw.log().Count(LogLevel::Info, "Booster Lightning is not in the inventory"), 1);
     rules().Bomb();  // the first bomb only breaks the shield
     EXPECT_TRUE(gpm->isRun);
     EXPECT_EQ(gpm->BombShield(), 0);
@@ -73,6 +78,83 @@ TEST_F(BoosterTest, AContinueBonusIsGivenAndApplied) {
     EXPECT_TRUE(gpm->isRun);
     EXPECT_EQ(gpm->BombShield(), 1);
     EXPECT_EQ(Count("BombShield"), 0);
+}
+
+// The play scene's transition sets the level up and starts play one second later.
+class LightningBoosterTest : public BoosterTest {
+  protected:
+    void SetUp() override {
+        BoosterTest::SetUp();
+        controller->bottleContainner->AddComponent<ObjectPoolManager>();
+        flash = &engine::GameObject::Create("Flash");
+        flash->SetActive(false);
+        engine::GameObject::Create("ScreenEffectManager")
+            .AddComponent<ScreenEffectManager>()
+            .lightingEffect = engine::Ref<engine::GameObject>(flash);
+        Own(Booster::Lightning, 1);
+        UserData::instance->AddBoosterToUse(Booster::Lightning);
+        sceneManager->param = engine::Value(1);
+    }
+    void TearDown() override {
+        ObjectPoolManager::RemoveCahce();
+        BoosterTest::TearDown();
+    }
+    engine::Ref<BottleHanlder> Bottle(const std::string& path, float x) {
+        auto* b = ObjectPoolManager::InstanceView<BottleHanlder>(path, {x, 0, 0});
+        EXPECT_NE(b, nullptr);
+        if (!b) return {};
+        b->SetupData(BottleObject(path, {}));
+        if (b->rb) b->rb->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        return engine::Ref<BottleHanlder>(b);
+    }
+    static bool Crashed(const engine::Ref<BottleHanlder>& b) {
+        return !b || !b->gameObject().activeInHierarchy();
+    }
+    static constexpr const char* kCat = "Game/Bottle/bottleMeoXanh";
+    static constexpr const char* kBomb = "Game/Bottle/bottleLiquidBoom1";
+    engine::GameObject* flash = nullptr;
+};
+
+TEST_F(LightningBoosterTest, AChosenLightningWaitsForPlayThenStrikesTheFirstHarmlessBottles) {
+    LighttingEffect::Count = 3;
+    gpm->Init();
+    EXPECT_EQ(LighttingEffect::Count, 0);  // set-up starts the level's strike count afresh
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_EQ(Count("Lightning"), 0);  // the item is spent at set-up
+    EXPECT_FALSE(flash->activeSelf());
+    gpm->StartGame();
+    tw.StepSeconds(0.5, kDt);
+    EXPECT_FALSE(flash->activeSelf()) << "an empty field has nothing to strike";
+
+    const auto cat = Bottle(kCat, -1);
+    const auto otherCat = Bottle(kCat, 1);
+    const auto bomb = Bottle(kBomb, 0);
+    ASSERT_EQ(bomb->useFul, eUseful::Harmful);
+    tw.Step(2, kDt);
+    EXPECT_TRUE(flash->activeSelf());
+    EXPECT_TRUE(Crashed(cat));
+    EXPECT_TRUE(Crashed(otherCat));
+    EXPECT_FALSE(Crashed(bomb)) << "harmful bottles are left alone";
+    EXPECT_GT(ScoreManager::Instance().Score(), 0);
+
+    // One strike for one item.
+    tw.StepSeconds(1.0, kDt);
+    const auto late = Bottle(kCat, 2);
+    tw.Step(5, kDt);
+    EXPECT_FALSE(Crashed(late));
+    EXPECT_FALSE(flash->activeSelf());
+}
+
+TEST_F(LightningBoosterTest, AReplayBeforePlayStartsDropsTheWaitingStrike) {
+    gpm->Init();
+    tw.StepSeconds(0.5, kDt);
+    gpm->Replay();
+    tw.StepSeconds(1.0, kDt);
+    gpm->StartGame();
+    const auto cat = Bottle(kCat, 0);
+    tw.Step(5, kDt);
+    EXPECT_FALSE(Crashed(cat));
+    EXPECT_FALSE(flash->activeSelf());
 }
 
 class FlashTest : public PlayFixture {};

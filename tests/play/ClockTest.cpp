@@ -96,7 +96,7 @@ TEST_F(ClockTest, PlayStartsOncePerSetUp) {
     tw.Step(1, kDt);
     EXPECT_EQ(Clock(), 3);
     EXPECT_EQ(gpm->startCount, 1);
-    EXPECT_EQ(tw.log().Count(LogLevel::Warning, "play has already started"), 1);
+    EXPECT_EQ(tw.log().Count(LogLevel::Info, "play has already started"), 1);
     // A new set-up allows one new start.
     gpm->Init();
     gpm->StartGame();

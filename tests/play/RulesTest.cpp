@@ -92,6 +92,20 @@ TEST_F(RulesTest, LoseRules) {
     }
 }
 
+TEST_F(RulesTest, ALivesLevelIsWonWhenItsLivesRunOutWithItsTargetMet) {
+    Play(3);
+    Bind();
+    ScoreManager::Instance().AddScore(150, 1);
+    for (int i = 0; i < 3; ++i)
+        rules().AddSkipBottleCount({});
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(lastWin);
+    EXPECT_EQ(lastNumLose, 0);
+    EXPECT_EQ(lastWait, 1.0f);
+    EXPECT_FALSE(gpm->isRun);
+    EXPECT_TRUE(rules().LevelWon());
+}
+
 TEST_F(RulesTest, AContinueAfterABombResumesPlay) {
     Play(1);
     Bind();
@@ -199,6 +213,19 @@ TEST_F(RulesTest, ScoreEventsReachTheirListenersAndDieWithThem) {
     gpm->Init();
     EXPECT_EQ(score.Score(), 0);
     EXPECT_EQ(score.bonusForCombo, 0);
+}
+
+TEST_F(RulesTest, TheScoreBonusWaitCountsGameTimeAndChangesNothing) {
+    Play(1);
+    auto& score = ScoreManager::Instance();
+    score.AddScore(10, 1);
+    Time::SetTimeScale(0.5f);
+    const engine::RoutineHandle wait = gpm->StartRoutine(ScoreManager::WaitScoreBonus(1));
+    tw.StepSeconds(1.9, kDt);
+    EXPECT_TRUE(wait.IsRunning());
+    tw.StepSeconds(0.2, kDt);
+    EXPECT_FALSE(wait.IsRunning());
+    EXPECT_EQ(score.Score(), 10);
 }
 
 }  // namespace

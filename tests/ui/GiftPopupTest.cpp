@@ -96,6 +96,7 @@ TEST_F(GiftPopupTest, ExitSequenceRaisesCloseAndAReShowStartsFromEmpty) {
     tw.Step(2, kDt);
     int closes = 0;
     auto token = UIGift::closeEvt.Add([&] { ++closes; });
+    const int shields = Count(Booster::BombShield);
     UIPopupManager::Show(UIPopupName::UIGift,
                          std::vector<GiftContent>{GiftContent(Booster::BombShield, 11),
                                                   GiftContent(Booster::Lightning, 2)},
@@ -107,7 +108,8 @@ TEST_F(GiftPopupTest, ExitSequenceRaisesCloseAndAReShowStartsFromEmpty) {
     ASSERT_EQ(gift->cards.size(), 2u);
     EXPECT_EQ(gift->cards[0]->num->text, "11");
     EXPECT_EQ(gift->cards[1]->name->text, "Lightning");
-    EXPECT_EQ(Count(Booster::BombShield), 11);  // only the first gift is granted
+    // Showing grants nothing: only the level gifts do.
+    EXPECT_EQ(Count(Booster::BombShield), shields);
     EXPECT_EQ(Count(Booster::Lightning), -1);
 
     gift->OnClickExit();

@@ -60,6 +60,26 @@ class MenuFixture : public ::testing::Test {
         events.PointerUp(0, middle);
         tw.Step(1, kDt);
     }
+    // Two fingers, one on each object, press and lift together: two clicks in one frame.
+    void TapTogether(engine::GameObject& first, engine::GameObject& second) {
+        const engine::Vector2 a = Middle(first), b = Middle(second);
+        auto& events = engine::EventSystem::Of(tw.world());
+        events.PointerDown(0, a);
+        events.PointerDown(1, b);
+        tw.Step(1, kDt);
+        events.PointerUp(0, a);
+        events.PointerUp(1, b);
+        tw.Step(1, kDt);
+    }
+    void TapTogether(const std::string& first, const std::string& second) {
+        TapTogether(Object(first), Object(second));
+    }
+    void DoubleTap(const std::string& path) { TapTogether(path, path); }
+    static engine::Vector2 Middle(engine::GameObject& go) {
+        auto& rect = dynamic_cast<engine::RectTransform&>(go.transform());
+        const auto corners = rect.GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
     template <typename T>
     T* Current() {
         return dynamic_cast<T*>(UIPopupManager::GetCurrentPopup());

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/StaminaCounter.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/runtime/WindowBackend.h"
 #include "play/GamePlayManager.h"
@@ -68,6 +69,33 @@ TEST_F(MenuFramesTest, TitleMenuAndDialogs) {
     tw.StepSeconds(3.0, kDt);
     ASSERT_NE(Current<UIEndWinDlg>(), nullptr);
     EXPECT_TRUE(Capture("menu_result"));
+}
+
+// The loading overlay's bar half-way through a load, the settings after choosing another
+// language, and the lives refill as its heart bursts.
+TEST_F(MenuFramesTest, LoadingLanguageAndRefill) {
+    tw.StepSeconds(1.1, kDt);
+    Tap("Canvas/Group/Play");
+    tw.StepSeconds(0.8, kDt);
+    EXPECT_TRUE(Capture("menu_loading"));
+    ASSERT_TRUE(ArriveAt("Scene_MainMenu"));
+    tw.StepSeconds(0.3, kDt);
+
+    Tap("MenuCanvas/TopBar/Setting");
+    tw.StepSeconds(1.0, kDt);
+    Tap("Canvas/UISetting/Frame/SettingPanel/Language/Choice");
+    tw.StepSeconds(0.2, kDt);
+    EXPECT_TRUE(Capture("menu_settings_language"));
+    Tap("Canvas/UISetting/Frame/SettingPanel/Language/Choice");
+    Tap("Canvas/UISetting/Frame/Close");
+    tw.StepSeconds(1.0, kDt);
+
+    StaminaCounter::UpdateStamina(-5);
+    Tap("MenuCanvas/TopBar/Lives");
+    tw.StepSeconds(1.0, kDt);
+    Tap("Canvas/UIMoreLive/Frame/Refill");
+    tw.StepSeconds(0.7, kDt);
+    EXPECT_TRUE(Capture("menu_refill"));
 }
 
 TEST_F(MenuFramesTest, PlaySceneDialogs) {

@@ -16,6 +16,9 @@
 #include "ui/dialogs/UIBuyBooster.h"
 #include "ui/dialogs/UIEndWinDlg.h"
 #include "ui/hud/GameUIHandler.h"
+#include "ui/popups/UIGift.h"
+#include "engine/render/ParticleSystem.h"
+#include "world/effects/ParticleManager.h"
 
 using uitest::MenuFixture;
 
@@ -174,6 +177,68 @@ TEST_F(MenuRoadTest, LivesLabelsFormatWhatTheLivesCounterGives) {
     EXPECT_EQ(menu.timeLb->text, "Full");
     StaminaCounter::lifeLb.Invoke();
     EXPECT_EQ(menu.liveLb->text, "5");
+}
+
+// The menu's gift button shows its card of 11 shields as often as it is pressed and gives
+// nothing: only the level gifts grant.
+TEST_F(MenuRoadTest, TheGiftButtonShowsItsCardButNeverGrants) {
+    ToMainMenu();
+    const auto shields = [] {
+        const auto& inventory = UserData::instance->Inventory();
+        const auto it = inventory.find("BombShield");
+        return it == inventory.end() ? 0 : it->second.m_Count;
+    };
+    const int before = shields();
+    for (int press = 0; press < 3; ++press) {
+        SCOPED_TRACE(press);
+        Tap("MenuCanvas/TopBar/Gift");
+        tw.StepSeconds(1.5, kDt);
+        auto* gift = Current<UIGift>();
+        ASSERT_NE(gift, nullptr);
+        ASSERT_EQ(gift->cards.size(), 1u);
+        EXPECT_EQ(gift->cards.front()->num->text, "11");
+        EXPECT_EQ(shields(), before);
+        Tap("Canvas/UIGift/Frame/Collect");
+        tw.StepSeconds(2.0, kDt);
+        EXPECT_FALSE(gift->gameObject().activeSelf());
+        EXPECT_FALSE(Menu().barsOut);
+    }
+    UserData::Init();  // what the store holds
+    EXPECT_EQ(shields(), before);
+}
+
+// The refill's celebration: the count shrinks and grows back, the heart bursts when the grow
+// ends, and the pre-game dialog opens from the heart's callback 1.5 s later.
+TEST_F(MenuRoadTest, TheRefillsHeartBurstsAndThenOpensThePreGameDialog) {
+    ToMainMenu();
+    StaminaCounter::UpdateStamina(-5);
+    Tap("MenuCanvas/TopBar/Lives");
+    tw.StepSeconds(1.0, kDt);
+    auto* lives = Current<UIMoreLive>();
+    ASSERT_NE(lives, nullptr);
+    auto& particles = *ParticleManager::Instance();
+    DoubleTap("Canvas/UIMoreLive/Frame/Refill");  // two fingers: still one celebration
+    const auto heartPlaying = [&] {
+        const auto it = particles.particlesDict.find(ParticleManager::ParticleType::Heart);
+        if (it == particles.particlesDict.end()) return false;
+        for (const auto& ps : it->second)
+            if (ps && ps->gameObject().activeInHierarchy()) return true;
+        return false;
+    };
+    // 0.15 s shrink, then the 0.3 s grow (less the frames the tap took).
+    tw.StepSeconds(0.36, kDt);
+    EXPECT_FALSE(heartPlaying());
+    ASSERT_TRUE(tw.StepUntil(heartPlaying, 10, kDt));
+    auto& heart = *particles.particlesDict.at(ParticleManager::ParticleType::Heart).front();
+    EXPECT_EQ(heart.transform().parent(), lives->liveLb->transform().parent());
+    EXPECT_EQ(lives->liveLb->text, "5");
+    tw.StepSeconds(1.4, kDt);
+    EXPECT_EQ(Current<UIEnterGameDlg>(), nullptr);
+    tw.StepSeconds(0.2, kDt);
+    EXPECT_NE(Current<UIEnterGameDlg>(), nullptr);
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_EQ(tw.log().Count(engine::LogLevel::Warning, "show UI: UIEnterGame"), 1);
+    EXPECT_EQ(particles.particlesDict.at(ParticleManager::ParticleType::Heart).size(), 1u);
 }
 
 // With no life left the lives dialog offers the (free) refill; it fills the lives and leads

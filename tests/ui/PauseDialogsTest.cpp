@@ -90,6 +90,28 @@ TEST_F(PauseDialogsTest, ReplayGoesThroughTheRetryDialogToTheSameLevel) {
               2);
 }
 
+// Without a life the retry is refused: the dialog stays and the level stays frozen behind it.
+TEST_F(PauseDialogsTest, ARefusedRetryLeavesTheLevelPaused) {
+    PlayLevel(4);
+    Pause();
+    Tap("Canvas/UIPauseGame/Frame/Replay");
+    tw.StepSeconds(1.0, kDt);
+    ASSERT_NE(Current<UIRetry>(), nullptr);
+    UserData::instance->stamina = 0;
+    Tap("Canvas/UIRetry/Frame/Retry");
+    tw.StepSeconds(1.0, kDt);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(GamePlayManager::instance->IsRunning());
+    EXPECT_NE(Current<UIRetry>(), nullptr);
+    EXPECT_EQ(tw.log().Count(engine::LogLevel::Info, ">>> Load scene action: Scene_ActionPhase"),
+              1);
+    // With a life again the same button goes ahead.
+    UserData::instance->stamina = 3;
+    Tap("Canvas/UIRetry/Frame/Retry");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(ArriveAt("Scene_ActionPhase"));
+}
+
 TEST_F(PauseDialogsTest, SettingsShowTheStoredStateAndKeepIt) {
     // Music switched off in an earlier session.
     engine::PlayerPrefs::SetInt("LockMusic", 1);

@@ -2,6 +2,8 @@
 
 #include "cmd/GameRegistration.h"
 #include "data/ConfigLevel.h"
+#include "play/GameResultManager.h"
+#include "play/ScoreManager.h"
 #include "ui/dialogs/LevelProgress.h"
 
 namespace {
@@ -43,6 +45,48 @@ TEST(ProgressRulesTest, TheReachedLevelMovesOnlyOnAWinAndNeverDown) {
     for (const Case& c : cases)
         EXPECT_EQ(LevelProgress::ReachedAfter(c.reached, c.played, c.won, c.zen, table), c.after)
             << c.what;
+}
+
+// How an ended level is judged, and what that does to the reached level. A lives level has no
+// time-up: it is won when its lives run out with its score target and missions met.
+TEST(ProgressRulesTest, ALivesLevelIsWonWhenItsLivesRunOutWithItsTargetsMet) {
+    tavimor::RegisterAll();
+    ConfigLevel table;
+    table.LoadFromString(
+        "level\ttime\tlive\treward\tscorePass\tmissions\tmachines\tbottles\tbackground\t"
+        "effects\teffectsRate\tamountDog\tpatterns\tmaxDog\tbossID\teffectPatterns\n"
+        "7\t60\t0\t60\t500\t\t\t\t1\t\t0\t0\t\t0\t0\t\n"
+        "8\t120\t3\t60\t500\tMeoXanh,2\t\t\t1\t\t0\t0\t\t0\t0\t\n"
+        "9\t60\t0\t60\t500\t\t\t\t1\t\t0\t0\t\t0\t0\t\n");
+    struct Case {
+        const char* what;
+        int level, score, missionCrashes;
+        bool bomb, won;
+        int after;
+    } const cases[] = {
+        {"lives level won: target and missions met", 8, 500, 2, false, true, 9},
+        {"lives level lost: score short", 8, 499, 2, false, false, 8},
+        {"lives level lost: a mission short", 8, 900, 1, false, false, 8},
+        {"lives level lost to a bomb with its targets met", 8, 900, 2, true, false, 8},
+        {"time level won at time-up", 7, 500, 0, false, true, 8},
+        {"time level lost to a bomb", 7, 900, 0, true, false, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ConfigLevelRecord* record = table.GetLeveByID(c.level);
+        ASSERT_TRUE(record);
+        GameResultManager rules;
+        rules.Init(*record);
+        for (int i = 0; i < c.missionCrashes; ++i)
+            rules.AddItem(BottleType::MeoXanh, 1);
+        if (rules.loseCondition == LoseCondition::Live) rules.live = 0;
+        rules.bombLose = c.bomb;
+        ScoreManager::Instance().gameScore = c.score;
+        const bool won = rules.LevelWon();
+        EXPECT_EQ(won, c.won);
+        EXPECT_EQ(LevelProgress::ReachedAfter(c.level, c.level, won, false, table), c.after);
+    }
+    ScoreManager::Instance().Init();
 }
 
 TEST(ProgressRulesTest, ReplayAndNextStartALevelTheTableHolds) {

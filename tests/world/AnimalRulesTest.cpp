@@ -160,5 +160,18 @@ TEST_F(AnimalRulesTest, RocketCatSmashesClockBottlesButNotPlainOnes) {
     }
 }
 
+TEST_F(AnimalRulesTest, RocketCatCirclesOnTheEnginesDrawsAndLeaves) {
+    Play(1);
+    auto* rocket = Release<MeoTenluaHandler>("MeoTenLua", {0, -2, 0});
+    ASSERT_TRUE(rocket);
+    // The game's own generator is left where it was, so its later seeded draws do not shift.
+    const engine::RandomGenerator before = Utils::rand();
+    rocket->StartMoveCircle();
+    engine::RandomGenerator expected = before;
+    EXPECT_EQ(Utils::rand().Next(), expected.Next());
+    tw.StepSeconds(4.1);
+    EXPECT_FALSE(rocket->gameObject().activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace animaltest

@@ -149,6 +149,12 @@ TEST_F(BossBarTest, TheBossThrowsOnRunningTimeAndShowsItsBurst) {
     tw.StepSeconds(10, kDt);
     EXPECT_TRUE(throws.empty());
     gpm->EndPause();
+    // So does a lesson's pause, which leaves the running flag set.
+    gpm->TutorialPause();
+    ASSERT_TRUE(gpm->IsRunning());
+    tw.StepSeconds(10, kDt);
+    EXPECT_TRUE(throws.empty());
+    gpm->EndTutorial();
     engine::Time::SetTimeScale(0.25f);
     tw.StepSeconds(0.3, kDt);
     EXPECT_EQ(throws, (Throws{{EffectID::FrozenClock, kHarmful}}));

@@ -11,7 +11,9 @@
 #include "engine/time/Time.h"
 #include "play/GameResultManager.h"
 #include "ui/tutorial/Tutorial.h"
+#include "world/animals/DogHandler.h"
 #include "world/bottles/BottleKinds.h"
+#include "world/bottles/InBottleObject.h"
 #include "world/bottles/CrashVisuals.h"
 #include "world/effects/BottleEffects.h"
 #include "world/inbottle/BoomHandler.h"
@@ -200,6 +202,40 @@ TEST_F(BottleCrashRulesTest, BombFlashEndsAndFogLastsAndLengthens) {
     EXPECT_TRUE(fog->gameObject().activeSelf());  // its particles fade for a second
     world.StepSeconds(1.1);
     EXPECT_FALSE(fog->gameObject().activeSelf());
+}
+
+// The shipped strongest ice bottle: slicing locks and a freezing fog clouds the field.
+TEST_F(BottleCrashRulesTest, ShippedIceFogBottleCloudsTheField) {
+    BottleHanlder* ice = Launch("bottleIce5", {1, 0, 0}, {0, 1, 0}, 0);
+    ASSERT_NE(dynamic_cast<BottleStreamHandler*>(ice), nullptr);
+    ice->OnHit(engine::Vector2{1, 0});
+    ASSERT_TRUE(FogHandler::curFog);
+    EXPECT_TRUE(FogHandler::curFog->gameObject().activeInHierarchy());
+    EXPECT_EQ(FogHandler::curFog->transform().localPosition(), Vector3{});
+    EXPECT_TRUE(touch->IsLockTouch());
+    world.StepSeconds(11.2);
+    EXPECT_FALSE(FogHandler::curFog);
+}
+
+// A dog bottle hands on only a dog; anything else it finds goes back to the pool.
+TEST_F(BottleCrashRulesTest, DogBottleReleasesOnlyADog) {
+    DogHandler::maxDog = 2;
+    DogHandler::dogList.clear();
+    engine::Resources::RegisterTemplate("Game/InBottleObject/NotADog", [](GameObject& root) {
+        root.AddComponent<InBottleObject>();
+    });
+    auto* dogBottle = static_cast<BottleDogHandler*>(Launch("bottleDog1", {0, 0, 0}));
+    EXPECT_NE(dynamic_cast<DogHandler*>(dogBottle->AddInBottleObject(1)), nullptr);
+    dogBottle->inBottlePrefab = "NotADog";
+    world.log().Clear();
+    EXPECT_EQ(dogBottle->AddInBottleObject(1), nullptr);
+    EXPECT_TRUE(world.log().Contains("Dog bottle carries no dog"));
+    const auto& parked = ObjectPoolManager::debug().at("Game/InBottleObject/NotADog");
+    ASSERT_EQ(parked.size(), 1u);
+    EXPECT_FALSE(parked.front()->activeSelf());
+    dogBottle->inBottlePrefab = "BigDog";
+    DogHandler::maxDog = 0;
+    DogHandler::dogList.clear();
 }
 
 TEST_F(BottleCrashRulesTest, UseBoneItemThrowsABoneFromTheRight) {

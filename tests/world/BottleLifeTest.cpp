@@ -11,6 +11,7 @@
 #include "world/bottles/BottleGlow.h"
 #include "engine/scene/Resources.h"
 #include "world/bottles/BottleBoxHandler.h"
+#include "world/bottles/CrashVisuals.h"
 #include "world/bottles/InBottleObject.h"
 #include "world/effects/BottleEffects.h"
 
@@ -187,6 +188,16 @@ TEST_F(BottleLifeTest, BottleInBottlePeelsOnEveryLaunch) {
         EXPECT_EQ(bottle->OnHit(engine::Vector2{1, 0}), 0);
         EXPECT_FALSE(bottle->gameObject().activeSelf());
         EXPECT_EQ(ScoreManager::Instance().Score(), before + 9);
+        // The peels' crash visuals play and leave the field with the bottle's own.
+        auto shown = [&] {
+            int n = 0;
+            for (BottleCrashEffect* v : container->GetComponentsInChildren<BottleCrashEffect>())
+                n += v->gameObject().activeInHierarchy() ? 1 : 0;
+            return n;
+        };
+        EXPECT_EQ(shown(), 3) << "launch " << launch;
+        world.StepSeconds(3);
+        EXPECT_EQ(shown(), 0) << "launch " << launch;
     }
 }
 
@@ -244,6 +255,7 @@ TEST_F(BottleLifeTest, GlowPulseIsOneLoopOnRealTime) {
     EXPECT_EQ(bg->transform().localScale().x, 1.5f);
     bottle->glow->Stop(eUseful::Useful);
     EXPECT_EQ(bg->transform().localScale().x, 0.8f);
+    EXPECT_EQ(bg->color(), engine::Color(0, 1, 0, 1));  // opaque green; the pulse goes on
     engine::Time::SetTimeScale(0);
     world.StepSeconds(0.5);
     EXPECT_NEAR(bg->color().a, 0.5f, 0.05f);

@@ -9,6 +9,7 @@
 #include "world/bottles/BottleMotionController.h"
 #include "world/bottles/BottleTween.h"
 #include "world/bottles/GroupBottleHandler.h"
+#include "play/machines/MachineHandler.h"
 
 namespace {
 
@@ -96,6 +97,39 @@ TEST(BottleMotionTest, AttachPointPicksItsBottle) {
     point.bottleResource = {"a", "b"};
     const std::string pick = point.GetBottleRes("");
     EXPECT_TRUE(pick == "a" || pick == "b");
+}
+
+// An attach point that only counts its shots.
+class CountedAttach : public BottleMotionAttach {
+  public:
+    int shots = 0;
+    void Shot(GroupBottleMotionController*) override { ++shots; }
+};
+
+TEST(BottleMotionTest, GroupShootsOnTimeAndFinishesEvenWithoutOnePoint) {
+    engine::TestWorld world;
+    GameObject& go = GameObject::Create("Group");
+    go.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
+    auto& group = go.AddComponent<GroupBottleHandler>();
+    std::vector<CountedAttach*> points;
+    for (float time : {0.0f, 0.5f, 1.0f}) {
+        auto& point = assets::AddChild(go, "Point").AddComponent<CountedAttach>();
+        point.time = time;
+        points.push_back(&point);
+    }
+    auto& motion = go.AddComponent<GroupBottleMotionController>();
+    ASSERT_EQ(motion.childList.size(), 3u);
+    GameObject& machine = GameObject::Create("Machine");
+    motion.Setup(&machine.AddComponent<MachineHandler>(), &group);
+    group.isRun = true;
+    world.Step();
+    EXPECT_EQ(points[0]->shots, 1);
+    EXPECT_EQ(points[1]->shots, 0);
+    // The last point goes before its time: the group still leaves once the others have shot.
+    engine::Object::DestroyImmediate(&points[2]->gameObject());
+    world.StepSeconds(0.6);
+    EXPECT_EQ(points[1]->shots, 1);
+    EXPECT_FALSE(go.activeSelf());
 }
 
 }  // namespace

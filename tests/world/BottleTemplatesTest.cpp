@@ -18,6 +18,7 @@
 #include "world/bottles/BottleBoomHandler.h"
 #include "world/bottles/BottleBoxHandler.h"
 #include "world/bottles/BottleGlow.h"
+#include "world/inbottle/FogHandler.h"
 #include "world/bottles/BottleKinds.h"
 #include "world/bottles/ObjectRotate.h"
 #include "world/effects/BottleEffects.h"
@@ -48,6 +49,7 @@ TEST_F(BottleTemplatesTest, EveryNameableBottleInstantiatesWithWhatTheCodeExpect
     EXPECT_EQ(names.size(), 38u);
     const int bottleLayer = engine::LayerMask::NameToLayer("Bottle_0");
     ASSERT_GE(bottleLayer, 0);
+    int fogBottles = 0;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         BottleHanlder* b = Launch(name, {0, 0, 0});
@@ -114,8 +116,16 @@ TEST_F(BottleTemplatesTest, EveryNameableBottleInstantiatesWithWhatTheCodeExpect
         if (b->type == eTypeObject::Boom) {
             EXPECT_TRUE(engine::Resources::HasTemplate("Game/InBottleObject/" + b->inBottlePrefab));
         }
+        if (dynamic_cast<BottleStreamHandler*>(b)) {
+            ++fogBottles;
+            EXPECT_NE(
+                engine::Resources::Load<FogHandler>("Game/InBottleObject/" + b->inBottlePrefab),
+                nullptr);
+        }
         b->OnDespawn();
     }
+    // The fog reaches play: the ice kind's strongest variant streams it.
+    EXPECT_EQ(fogBottles, 1);
 }
 
 TEST_F(BottleTemplatesTest, EffectAndVisualTemplatesCarryTheirComponents) {

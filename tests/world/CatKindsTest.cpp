@@ -106,7 +106,11 @@ const std::vector<KindCase>& Cases() {
         {"MeoTenLua", 9,
          [](const Trace& t, const CatHandler&) {
              const int l = t.Landed();
-             EXPECT_GT(t.MaxY(l, l + t.Frames(4)) - kStandY, 3.0f);  // flies off
+             // Its heading is a random turn, so it may leave sideways: only the distance counts.
+             float far = 0.0f;
+             for (int i = l; i < l + t.Frames(4); ++i)
+                 if (t.At(i).inPlay) far = std::max(far, (t.At(i).at - t.At(l).at).magnitude());
+             EXPECT_GT(far, 3.0f);  // flies off
              EXPECT_TRUE(t.GoneBy(8.5));
          }},
         {"MeoTruiLong", 7,

@@ -18,6 +18,7 @@
 #include "play/machines/LaunchPhysics.h"
 #include "world/bottles/BottleHanlder.h"
 #include "world/bottles/BottleMotionController.h"
+#include "world/inbottle/FogHandler.h"
 
 namespace {
 
@@ -101,6 +102,55 @@ TEST(PlayFieldSkipTest, CatBottlesLeavingTheSidesAreReportedAtTheEdge) {
     EXPECT_FLOAT_EQ(reported[0].x, 50);
     EXPECT_FLOAT_EQ(reported[1].x, static_cast<float>(engine::Screen::width()) - 50);
     EXPECT_EQ(gm->resultManager->live, 3);
+    engine::CredentialStore::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// Level 13, where the ice kind first comes: its fog bottle clouds the field, then a bomb's
+// crash shakes the camera, which comes back exactly where it stood.
+TEST(PlayFieldFrameTest, FogCloudsTheFieldAndABombShakesTheCamera) {
+    engine::TestWorld world;
+    auto window = world.OpenOffscreenWindow();
+    if (!window) GTEST_SKIP() << "no off-screen video driver";
+    GamePlayManager* gm = assets_test::LoadPlayScene(world, 13);
+    ASSERT_NE(gm, nullptr);
+    gm->Init();
+    gm->FadeFinish();
+    world.StepSeconds(2);  // the machines' first bottles in the air
+    ASSERT_TRUE(gm->IsRunning());
+    const std::filesystem::path build = std::filesystem::path(TAVIMOR_SOURCE_DIR) / "build";
+    auto save = [&](const char* name) {
+        const auto img = engine::ScreenCapture::Capture(world.world());
+        ASSERT_TRUE(img);
+        EXPECT_TRUE(img->SavePng(world.dataDir() / name));
+        if (std::filesystem::is_directory(build)) img->SavePng(build / name);
+    };
+    auto launch = [](const char* name, engine::Vector3 at) {
+        const std::string res = std::string("Game/Bottle/") + name;
+        auto* b = ObjectPoolManager::InstanceView<BottleHanlder>(res, at);
+        b->SetupData(BottleObject(res, nullptr));
+        b->motionHandler->SetCurContent(nullptr);
+        b->motionHandler->Setup({0, 1, 0}, 0);
+        b->Play();
+        return b;
+    };
+    launch("bottleIce5", {1, -1, 0})->OnHit(engine::Vector2{1, 0});
+    ASSERT_TRUE(FogHandler::curFog);
+    world.StepSeconds(0.5);
+    save("play_fog.png");
+
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const engine::Vector3 base = cam->transform().position();
+    launch("bottleLiquidBoom1", {-1, -6, 0})->OnHit(engine::Vector2{1, 0});
+    world.StepSeconds(0.1);
+    EXPECT_GT((cam->transform().position() - base).magnitude(), 0.3f);
+    save("play_shake.png");
+    world.StepSeconds(1);
+    EXPECT_EQ(cam->transform().position(), base);
     engine::CredentialStore::Reset();
 }
 

@@ -2,6 +2,7 @@
 // pointing at the merged bones, and sources that cannot be merged left alone.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -112,6 +113,40 @@ TEST_F(SkinnedMeshCombinerTest, BonesAreSharedAsTheModeSays) {
         EXPECT_EQ(target->bones[static_cast<std::size_t>(w[11].boneIndex0)].get(),
                   skeleton_[3].get());
     }
+}
+
+// The two translations on their own: through the shared-bone map, and through the bind-pose
+// groups, where a bone bound elsewhere than any entry falls to 0.
+TEST_F(SkinnedMeshCombinerTest, BoneIndexesTranslateThroughTheModesLookup) {
+    BoneWeight w;
+    w.boneIndex0 = 2;
+    w.boneIndex1 = 5;
+    w.weight0 = 0.6f;
+    w.weight1 = 0.4f;
+    const std::map<const engine::Transform*, int> lookup = {{skeleton_[2].get(), 7},
+                                                            {skeleton_[5].get(), 1}};
+    const std::vector<Matrix4x4> poses(20);
+    BoneWeight moved = Util::RecalculateBoneIndexes(w, lookup, skeleton_, poses);
+    EXPECT_EQ(moved.boneIndex0, 7);
+    EXPECT_EQ(moved.boneIndex1, 1);
+    EXPECT_EQ(moved.weight0, 0.6f);
+    EXPECT_EQ(moved.weight1, 0.4f);
+
+    Util::SharedBoneBindposeGroups groups;
+    groups.Create(skeleton_[2].get(), poses[2], 4);
+    Matrix4x4 other;
+    other.columns[3].x = 1;
+    groups.Create(skeleton_[5].get(), other, 9);
+    moved = Util::RecalculateBoneIndexes(w, groups, skeleton_, poses);
+    EXPECT_EQ(moved.boneIndex0, 4);
+    EXPECT_EQ(moved.boneIndex1, 0);
+    EXPECT_EQ(moved.weight1, 0.4f);
+
+    // The hint properties are the caller's; the constructor leaves them unset.
+    Util util(Util::CombineMode::SharedBoneBindpose, Util::EndCombine::Nothing, 2000, 64);
+    EXPECT_EQ(util.maxVertexHint, 0);
+    EXPECT_EQ(util.maxBoneHint, 0);
+    EXPECT_GE(util.boneWeights.capacity(), 2000u);
 }
 
 TEST_F(SkinnedMeshCombinerTest, SourcesEndAsToldAndBrokenOnesAreLeftOut) {

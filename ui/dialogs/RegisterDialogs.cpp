@@ -15,6 +15,10 @@
 #include "ui/dialogs/UIRetry.h"
 #include "ui/dialogs/UISetting.h"
 #include "ui/menus/SceneLoginUI.h"
+#include "ui/menus/UILocalizeLabel.h"
+#include "ui/menus/UIPrefabContainer.h"
+#include "ui/menus/UISelectLanguage.h"
+#include "ui/popups/UIMessage.h"
 
 namespace tavimor {
 
@@ -46,7 +50,9 @@ void RegisterDialogs() {
         .Method("OnReplayClick", &UIPauseGame::OnReplayClick)
         .Method("OnQuitClick", &UIPauseGame::OnQuitClick);
     Reflect<UIRetry>("UIRetry").Base<UIPopup>();
-    Reflect<UISetting>("UISetting").Base<UIPopup>();
+    Reflect<UISetting>("UISetting")
+        .Base<UIPopup>()
+        .Method("OnClickLanguage", &UISetting::OnClickLanguage);
     Reflect<UIEndLose>("UIEndLose").Base<UIPopup>();
     Reflect<UIEndLose2>("UIEndLose2").Base<UIPopup>();
     Reflect<UIMission>("UIMission").Base<UIPopup>();
@@ -57,9 +63,25 @@ void RegisterDialogs() {
         .Base<engine::Behaviour>()
         .Method("OpenTweenUIPartition", &MainSceneUI::OpenTweenUIPartition)
         .Method("CloseTweenUIPartition", &MainSceneUI::CloseTweenUIPartition);
+    // Every title button, placed or not, so a scene can bind any of them by name.
     Reflect<SceneLoginUI>("SceneLoginUI")
         .Base<engine::Behaviour>()
-        .Method("OnSingleClick", &SceneLoginUI::OnSingleClick);
+        .Method("OnSingleClick", &SceneLoginUI::OnSingleClick)
+        .Method("ToGalleryClick", &SceneLoginUI::ToGalleryClick)
+        .Method("OnToHighScore", &SceneLoginUI::OnToHighScore)
+        .Method("OnToShopClick", &SceneLoginUI::OnToShopClick)
+        .Method("OnViewIntroClick", &SceneLoginUI::OnViewIntroClick)
+        .Method("OnMusicClick", &SceneLoginUI::OnMusicClick)
+        .Method("OnOnlineClick", &SceneLoginUI::OnOnlineClick)
+        .Method("OnAchievementClick", &SceneLoginUI::OnAchievementClick)
+        .Method("OnOptionClick", &SceneLoginUI::OnOptionClick)
+        .Method("OnConnectFaceBook", &SceneLoginUI::OnConnectFaceBook);
+    Reflect<UIMessage>("UIMessage").Base<UIPopup>();
+    Reflect<UILocalizeLabel>("UILocalizeLabel")
+        .Base<engine::Behaviour>()
+        .Field("id", &UILocalizeLabel::id);
+    Reflect<UISelectLanguage>("UISelectLanguage").Base<engine::Behaviour>();
+    Reflect<UIPrefabContainer>("UIPrefabContainer").Base<engine::Behaviour>();
 }
 
 }  // namespace tavimor

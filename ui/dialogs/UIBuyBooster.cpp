@@ -10,6 +10,7 @@
 #include "ui/hud/UIRequireItem.h"
 
 void UIBuyBooster::Show() {
+    leaving_ = false;
     if (const Booster* booster = ParamOf<UIPopupName::UIBuyBooster>(*this))
         LoadBoosterInfo(*booster);
     else
@@ -30,13 +31,13 @@ void UIBuyBooster::LoadBoosterInfo(Booster booster) {
     if (priceLbl) {
         priceLbl->text = std::to_string(config->price);
         const bool short_ = !UserData::instance || UserData::instance->coin < config->price;
-        priceLbl->color = short_ ? engine::Color(1, 0.25f, 0.2f, 1) : engine::Color::white();
+        priceLbl->color = short_ ? engine::Color(1, 0, 0, 1) : engine::Color::white();
     }
 }
 
 void UIBuyBooster::BuyBooster() {
     engine::Log::Info("Buy booster");
-    if (!config || !UserData::instance) return;
+    if (leaving_ || !config || !UserData::instance) return;
     UserData& user = *UserData::instance;
     if (!user.SubCoin(config->price)) {
         engine::Log::Error("Not enough Gem!");
@@ -48,9 +49,12 @@ void UIBuyBooster::BuyBooster() {
                                 {AnalyticParam::id, 0, config->name},
                                 {AnalyticParam::context, 0, std::string("BuyBooster")}});
     UserData::SaveData();
+    leaving_ = true;
     UIPopupManager::Back(UIPopupName::UIBuyBooster, nullptr);
 }
 
 void UIBuyBooster::CloseDialog() {
+    if (leaving_) return;
+    leaving_ = true;
     UIPopupManager::Back(UIPopupName::UIBuyBooster, nullptr);
 }

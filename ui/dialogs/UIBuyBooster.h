@@ -22,4 +22,9 @@ class UIBuyBooster : public UIPopup {
     void LoadBoosterInfo(Booster booster);
     void BuyBooster();
     void CloseDialog();
+
+  private:
+    // Set once a purchase or the close has sent the dialog back; a second tap before the
+    // slide ends does nothing.
+    bool leaving_ = false;
 };

@@ -11,12 +11,14 @@
 #include "ui/hud/HudSound.h"
 
 void UIEndLose::Show() {
+    isPress_ = false;
     const int level = GamePlayManager::instance ? GamePlayManager::instance->Level() : 0;
     engine::Analytics::CustomEvent("LoseLevel_1", {{"level", level}});
     hud::PlaySound(SoundName::endgame);
 }
 
 void UIEndLose::OnYesClick() {
+    if (isPress_) return;
     hud::PlaySound(SoundName::PressButton);
     // The online energy counter is spent only when an online profile has one; offline the
     // replay costs the life its set-up spends, so a player without one is refused.
@@ -28,11 +30,14 @@ void UIEndLose::OnYesClick() {
         engine::Log::Info("UIEndLose: no life left to play again");
         return;
     }
+    isPress_ = true;
     UIPopup::Hide(nullptr);
     if (GamePlayManager::instance) GamePlayManager::instance->Replay();
 }
 
 void UIEndLose::OnNoClick() {
+    if (isPress_) return;
+    isPress_ = true;
     hud::PlaySound(SoundName::PressButton);
     UIPopupManager::Hide(
         UIPopupName::UIEndLose,

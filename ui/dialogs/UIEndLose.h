@@ -8,4 +8,8 @@ class UIEndLose : public UIPopup {
     void Show() override;
     void OnYesClick();
     void OnNoClick();
+
+  private:
+    // Set by the first Yes or No of a showing: one answer per showing.
+    bool isPress_ = false;
 };

@@ -30,9 +30,7 @@ int PlayedLevel() {
 bool UIEndWinDlg::LevelWon() {
     const GamePlayManager* controller = GamePlayManager::instance.get();
     const GameResultManager* result = controller ? controller->resultManager.get() : nullptr;
-    if (!result || result->bombLose) return false;
-    if (result->loseCondition == LoseCondition::Live && result->live <= 0) return false;
-    return result->CheckWin();
+    return result && result->LevelWon();
 }
 
 void UIEndWinDlg::Show() {
@@ -93,7 +91,8 @@ void UIEndWinDlg::RecordProgress() {
 }
 
 void UIEndWinDlg::OnContinueClick() {
-    if (isPress) return;
+    // After Replay or Next the dialog is leaving for a level: no payout on top.
+    if (isPress || leaving_) return;
     isPress = true;
     hud::PlaySound(SoundName::PressButton);
     const engine::Vector3 from = total ? total->transform().position() : engine::Vector3{};

@@ -30,7 +30,7 @@ class UIEndWinDlg : public UIPopup {
     int gemReward = 0;
     int staminaReward = 0;
     bool isPress = false;
-    // The level just played was won (score target and missions met, no bomb, lives left).
+    // The level just played was won (score target and missions met, no bomb).
     bool won = false;
 
     void Show() override;

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Label.h"
+#include "ui/dialogs/UIMissionRequire.h"
 #include "ui/hud/UIRequireItem.h"
 
 void UIMissionLost::Init(int score, int requireScore, const std::vector<MissionData>& mission) {
@@ -28,10 +30,16 @@ void UIMissionLost::Init(int score, int requireScore, const std::vector<MissionD
         engine::GameObject* item = engine::Instantiate(*requireItem, grid.get());
         if (!item) continue;
         item->SetActive(true);
+        engine::Log::Warning(std::to_string(m.amount) + "   " + std::to_string(m.total));
         // A mission met (or never counted) shows its check mark.
         const int left = m.amount <= 0 || m.amount > m.total ? 0 : m.amount;
         if (auto* widget = item->GetComponent<UIRequireItem>())
             widget->Init(engine::EnumName(m.target), left);
         requireItemList.emplace_back(item);
     }
+}
+
+void UIMissionLost::SetActiveChild(const std::string& name, bool isActive) {
+    if (auto* found = UIMissionRequire::FindInHierarchy(transform(), name))
+        found->SetActive(isActive);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The recap of the continue offer: the points still missing and each mission's remaining
 // amount, or a check mark where it is met.
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -18,4 +19,6 @@ class UIMissionLost : public engine::Behaviour {
     std::vector<engine::Ref<engine::GameObject>> requireItemList;
 
     void Init(int score, int requireScore, const std::vector<MissionData>& mission);
+    // Switches the first object of that name in the panel (the panel included).
+    void SetActiveChild(const std::string& name, bool isActive);
 };

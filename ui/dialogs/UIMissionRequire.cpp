@@ -5,16 +5,13 @@
 #include "ui/hud/UIRequireItem.h"
 #include "engine/scene/Resources.h"
 
-namespace {
-
-engine::GameObject* FindDeep(engine::Transform& root, const std::string& name) {
+engine::GameObject* UIMissionRequire::FindInHierarchy(engine::Transform& root,
+                                                      const std::string& name) {
     if (root.gameObject().name() == name) return &root.gameObject();
     for (int i = 0; i < root.childCount(); ++i)
-        if (auto* found = FindDeep(*root.GetChild(i), name)) return found;
+        if (auto* found = FindInHierarchy(*root.GetChild(i), name)) return found;
     return nullptr;
 }
-
-}  // namespace
 
 void UIMissionRequire::Clear() {
     for (auto& item : requireItemList)
@@ -38,5 +35,5 @@ void UIMissionRequire::Init(int score, const std::vector<MissionData>& mission) 
 }
 
 void UIMissionRequire::SetActiveChild(const std::string& name, bool isActive) {
-    if (auto* found = FindDeep(transform(), name)) found->SetActive(isActive);
+    if (auto* found = FindInHierarchy(transform(), name)) found->SetActive(isActive);
 }

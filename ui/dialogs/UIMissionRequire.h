@@ -1,6 +1,7 @@
 #pragma once
 // The mission panel of the pre-game and retry dialogs: the score target and one icon with
 // its amount per mission.
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -20,6 +21,9 @@ class UIMissionRequire : public engine::Behaviour {
     void Init(int score, const std::vector<MissionData>& mission);
     void SetActiveChild(const std::string& name, bool isActive);
     void OnDisable() override { Clear(); }
+
+    // The first object named `name` in `root`'s hierarchy, `root` included, depth first.
+    static engine::GameObject* FindInHierarchy(engine::Transform& root, const std::string& name);
 
   private:
     void Clear();

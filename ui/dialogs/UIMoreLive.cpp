@@ -8,6 +8,7 @@
 #include "ui/UIPopupManager.h"
 #include "ui/hud/HudSound.h"
 #include "ui/tween/MyTweenScale.h"
+#include "world/effects/ParticleManager.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void ShowObject(const engine::Ref<engine::Button>& button, bool on) {
 }  // namespace
 
 void UIMoreLive::Show() {
+    refilling_ = false;
     if (liveLb) liveLb->text = std::to_string(Lives());
     if (refillCost) refillCost->text = "9";
     refill = Lives() <= 0;
@@ -44,32 +46,60 @@ void UIMoreLive::Show() {
 }
 
 void UIMoreLive::OnClickRefill() {
+    // One celebration per showing, however many fingers pressed.
+    if (refilling_) return;
+    refilling_ = true;
     ShowObject(btnRefill, false);
     ShowObject(btnSendLive, true);
     StaminaCounter::UpdateStamina(5);
-    if (!liveLb) return;
+    if (!liveLb) {
+        OpenPreGame();
+        return;
+    }
     engine::Ref<UIMoreLive> self(this);
     engine::Tweens::Scale(liveLb->transform(), 0.0f, 0.15f).OnComplete([self] {
-        if (!self || !self->liveLb) return;
-        self->UpLifeLb();
-        if (self->timeLb)
-            if (auto* grow = self->timeLb->GetComponent<MyTweenScale>()) grow->Play([] {});
-        auto* grow = self->liveLb->GetComponent<MyTweenScale>();
-        const auto openDialog = [] {
-            // The refill leads on to the pre-game dialog of the last chosen mode.
-            UIPopupManager::Show(UIPopupName::UIEnterGame, {}, true, false);
-        };
-        if (grow) {
-            grow->Play([] {});
-            self->StartRoutine([](std::function<void()> open) -> engine::Routine {
-                co_await engine::WaitForSeconds(1.5);
-                open();
-            }(openDialog));
-        } else {
-            self->liveLb->transform().SetLocalScale(engine::Vector3::one());
-            openDialog();
-        }
+        if (self) self->GrowLabels();
     });
+}
+
+void UIMoreLive::GrowLabels() {
+    if (!liveLb) return;
+    UpLifeLb();
+    if (timeLb)
+        if (auto* grow = timeLb->GetComponent<MyTweenScale>()) grow->Play([] {});
+    engine::Ref<UIMoreLive> self(this);
+    if (auto* grow = liveLb->GetComponent<MyTweenScale>()) {
+        grow->Play([self] {
+            if (self) self->PlayHeart();
+        });
+        return;
+    }
+    liveLb->transform().SetLocalScale(engine::Vector3::one());
+    PlayHeart();
+}
+
+// The heart bursts where the count is; the pre-game dialog opens from its callback, once the
+// burst has had its moment.
+void UIMoreLive::PlayHeart() {
+    constexpr float kHeartDelay = 1.5f;
+    using Type = ParticleManager::ParticleType;
+    engine::Transform* parent = liveLb ? liveLb->transform().parent() : nullptr;
+    if (parent && ParticleManager::IsInstanceValid() &&
+        ParticleManager::Instance()->GetParticle(Type::Heart)) {
+        ParticleManager::Instance()->Play(Type::Heart, engine::Vector3(), parent, kHeartDelay,
+                                          &UIMoreLive::OpenPreGame);
+        return;
+    }
+    // Without the particle the dialog still opens after the same pause.
+    StartRoutine([](float delay) -> engine::Routine {
+        co_await engine::WaitForSecondsRealtime(delay);
+        OpenPreGame();
+    }(kHeartDelay));
+}
+
+void UIMoreLive::OpenPreGame() {
+    // The refill leads on to the pre-game dialog of the last chosen mode.
+    UIPopupManager::Show(UIPopupName::UIEnterGame, {}, true, false);
 }
 
 void UIMoreLive::OnGoHome() {

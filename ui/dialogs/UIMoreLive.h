@@ -32,5 +32,9 @@ class UIMoreLive : public UIPopup {
     void FullTimeLable();
 
   private:
+    void GrowLabels();
+    void PlayHeart();
+    static void OpenPreGame();
     bool subscribed_ = false;
+    bool refilling_ = false;
 };

@@ -44,13 +44,14 @@ void UIRetry::ReShow() {
 
 void UIRetry::OnClickRetry() {
     if (play) return;
-    engine::Time::SetTimeScale(1);
     hud::PlaySound(SoundName::PressButton);
+    // A refused retry leaves the level paused behind the dialog.
     if (!UserData::instance || !UserData::instance->HaveStamina()) {
         engine::Log::Info("No life left to retry level " + std::to_string(level));
         return;
     }
     play = true;
+    engine::Time::SetTimeScale(1);
     if (auto manager = ZQSceneManager::Instance())
         manager->LoadSceneWithLoading("Scene_ActionPhase", engine::Value(level), 0.0f);
 }

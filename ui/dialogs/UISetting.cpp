@@ -1,10 +1,16 @@
 #include "ui/dialogs/UISetting.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/EkAudioManager.h"
 #include "app/GameSettingManager.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "ui/UIPopupManager.h"
+#include "ui/hud/HudSound.h"
+#include "ui/menus/UILocalizeLabel.h"
 
 namespace {
 
@@ -12,6 +18,15 @@ void ShowPicture(const engine::Ref<engine::Button>& button,
                  const std::shared_ptr<const engine::Sprite>& picture) {
     if (!button) return;
     if (auto* image = button->GetComponent<engine::Image>()) image->sprite = picture;
+}
+
+// The languages offered: the game's font has no Japanese or Korean glyphs.
+constexpr Language kChoosable[] = {Language::English, Language::Vietnamese};
+
+Language NextLanguage(Language current) {
+    const auto* at = std::find(std::begin(kChoosable), std::end(kChoosable), current);
+    if (at == std::end(kChoosable) || ++at == std::end(kChoosable)) return kChoosable[0];
+    return *at;
 }
 
 }  // namespace
@@ -84,4 +99,12 @@ void UISetting::PlaceTabs(bool settingFirst, bool animate) {
     place(somethingBtn, !settingFirst);
     if (setting) setting->gameObject().SetActive(settingFirst);
     if (something) something->gameObject().SetActive(!settingFirst);
+}
+
+void UISetting::OnClickLanguage() {
+    hud::PlaySound(SoundName::PressButton);
+    GameSettingManager& settings = GameSettingManager::Instance();
+    settings.SetLanguage(NextLanguage(settings.Language()));
+    engine::PlayerPrefs::Save();
+    UILocalizeLabel::RefreshAll();
 }

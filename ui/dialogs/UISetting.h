@@ -1,6 +1,7 @@
 #pragma once
 // The main menu's settings: music and sound toggles, the notification label and two tabs.
-// The toggles show the stored settings each time the dialog opens.
+// The toggles show the stored settings each time the dialog opens; the language button
+// switches the language of the localised labels.
 #include <memory>
 
 #include "engine/core/Event.h"
@@ -37,7 +38,8 @@ class UISetting : public UIPopup {
     void OnClickSomething();
     void OnClickFacebook() {}
     void OnClickName() {}
-    void OnClickLanguage() {}
+    // The next language the game's font can draw; every localised label follows at once.
+    void OnClickLanguage();
     void OnClickHelp() {}
     void OnClickRate() {}
 

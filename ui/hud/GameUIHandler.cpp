@@ -359,6 +359,16 @@ void GameUIHandler::UserClose() {
         ZQSceneManager::Instance()->LoadSceneWithLoading("Scene_ComeBackMenu", engine::Value(), 0);
 }
 
+engine::Routine GameUIHandler::HidePanel(float percent) {
+    co_await engine::WaitForSeconds(0.05);
+    engine::Log::Info("Hide Panel");
+    percent -= 0.05f;
+    if (percent >= 0)
+        StartRoutine("HidePanel", HidePanel(percent));
+    else
+        StopRoutine("HidePanel");
+}
+
 void GameUIHandler::UpdateEnergyBar(float curEnergy) {
     ImageTween::PunchImage(energy.get());
     const int segments = static_cast<int>(std::floor(curEnergy / 20));

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "play/GameResultManager.h"
+#include "ui/dialogs/UIMode.h"
 
 namespace engine {
 class Camera;
@@ -28,6 +29,7 @@ class UISkipBottle;
 class UITweenColor;
 class UseUserItemEffect;
 class UserItemHandler;
+class UserItemMenu;
 
 class GameUIHandler : public engine::Behaviour {
   public:
@@ -36,6 +38,8 @@ class GameUIHandler : public engine::Behaviour {
     engine::Ref<engine::GameObject> bottleFrozenClock;
     engine::Ref<engine::Transform> top;
     engine::Ref<engine::Transform> bot;
+    // The clock's normal and boss captions; the HUD's code does not use it.
+    UIMode::UITextChooseWhichMode TxtTime;
     engine::Ref<engine::Label> lbTime;
     engine::Ref<engine::Label> lbCombo;
     engine::Ref<engine::Label> lbLive;
@@ -54,6 +58,8 @@ class GameUIHandler : public engine::Behaviour {
     engine::Ref<engine::GameObject> bottleClock_RedEffect;
     engine::Ref<engine::GameObject> bottleClock_BlackEffect;
     engine::Ref<engine::GameObject> effectLightingEffect;
+    // The item buttons; the HUD does not call them.
+    engine::Ref<UserItemMenu> userItemMenu;
     engine::Ref<engine::Transform> energy;
     std::vector<engine::Ref<engine::GameObject>> energyFill;
     engine::Ref<engine::Label> energyStack;
@@ -98,6 +104,8 @@ class GameUIHandler : public engine::Behaviour {
     void ButtonClick() {}
     void UpdateEnergyBar(float curEnergy);
     void Test() {}
+    // Logs "Hide Panel" every 0.05 s while `percent` counts down by 0.05 to below 0.
+    engine::Routine HidePanel(float percent);
 
     // "m:ss" of the time left, the way the clock label shows it.
     static std::string FormatClock(int remaining);

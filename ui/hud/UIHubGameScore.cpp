@@ -61,6 +61,11 @@ void UIHubGameScore::UpdateScoreCheck(int value) {
     if (checkImg) checkImg->SetEnabled(true);
 }
 
+bool UIHubGameScore::OnUpdateProfileInteval(const std::any& param) {
+    [[maybe_unused]] engine::Routine unstarted = Stepping();
+    return true;
+}
+
 void UIHubGameScore::PlayScoreTween() {
     ImageTween::PunchImage(scoreImg.get());
 }

@@ -132,15 +132,15 @@ void UIGift::Show() {
     if (description) description->text = item ? item->description : std::string();
     // The last exit shrank the description away; each show starts it at full size.
     if (descriptionText) descriptionText->transform().SetLocalScale(Vector3::one());
-    Grant();
 }
 
-void UIGift::Grant() const {
-    // A gift adds what its card shows, also to a booster the player never had.
+void UIGift::Grant(const GiftContent& gift) {
+    // A gift adds what its card shows, also to a booster the player never had; saved at once,
+    // as the gift's level mark is, so a quit right after cannot lose it.
     UserData* user = UserData::instance.get();
-    if (!user) return;
-    const GiftContent& gift = boosters.front();
-    if (gift.amount > 0) user->AddItem(engine::EnumName(gift.booster), gift.amount);
+    if (!user || gift.amount <= 0) return;
+    user->AddItem(engine::EnumName(gift.booster), gift.amount);
+    UserData::SaveData();
 }
 
 engine::Routine UIGift::CreateCards(float cardWidth) {

@@ -1,6 +1,6 @@
 #pragma once
-// The gift popup: animated cards of the boosters given, which are added to the player's
-// boosters, and a staged exit.
+// The gift popup: animated cards of the boosters given and a staged exit. The level gifts
+// add theirs to the player's boosters (Grant); the menu's gift button only shows its card.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -68,10 +68,12 @@ class UIGift : public UIPopup {
     void CloseButton();
     engine::Routine CreateCards(float cardWidth);
     engine::Routine CloseGiftcard(std::function<void()> callback);
+    // Adds a gift to the player's boosters. Only the level gifts grant: the popup itself
+    // only shows, so the menu's gift button can be pressed at will.
+    static void Grant(const GiftContent& gift);
 
   private:
     // The gifts of the parameter: an array or a list of GiftContent.
     static std::vector<GiftContent> GiftsOf(const std::any& param);
-    void Grant() const;
     float CardWidth() const;
 };

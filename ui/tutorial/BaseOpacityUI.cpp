@@ -61,6 +61,17 @@ void BaseOpacityUI::FadeAll(float graphicAlpha, float spriteAlpha, float colorSp
         if (s) s->effectColor.a = graphicAlpha;
 }
 
+void ObjectiveOpacityUI::OnStart() {
+    BaseOpacityUI::OnStart();
+    gameObject().ForEachInHierarchy([this](engine::GameObject& go) {
+        if (&go == &gameObject()) return;
+        for (auto* g : go.GetComponents<engine::Graphic>())
+            graphics.emplace_back(g);
+        for (auto* s : go.GetComponents<engine::Shadow>())
+            shadows.emplace_back(s);
+    });
+}
+
 void ObjectiveOpacityUI::SetupOpacityPoint() {
     BaseOpacityUI::SetupOpacityPoint();
     showPoints.push_back({1, 1});

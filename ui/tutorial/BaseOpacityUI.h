@@ -37,9 +37,11 @@ class BaseOpacityUI : public engine::Behaviour {
     void FadeAll(float graphicAlpha, float spriteAlpha, float colorSpriteAlpha, float duration);
 };
 
-// The HUD's objective: shown while the first lesson explains it.
+// The HUD's objective: shown while the first lesson explains it. The objective is a row of
+// mission widgets made when the level is set up, so it also takes the graphics below it.
 class ObjectiveOpacityUI : public BaseOpacityUI {
   public:
+    void OnStart() override;
     void SetupOpacityPoint() override;
 };
 

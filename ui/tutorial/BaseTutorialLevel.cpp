@@ -1,8 +1,13 @@
 #include "ui/tutorial/BaseTutorialLevel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "play/GamePlayManager.h"
 #include "ui/tutorial/OpacityUI.h"
 #include "ui/tutorial/Tutorial.h"
@@ -16,6 +21,35 @@
 namespace {
 constexpr float kGestureWait = 0.75f;
 constexpr float kStartWait = 0.5f;
+
+// The picture's half size on the screen.
+engine::Vector2 HalfSize(const engine::Graphic* g) {
+    const auto* rect = g ? g->rectTransform() : nullptr;
+    if (!rect) return {};
+    // The canvas scales evenly; a fold or a flip of the picture itself does not count.
+    const float s = std::abs(rect->parent() ? rect->parent()->lossyScale().x : 1.0f);
+    return {rect->rect().width * s / 2, rect->rect().height * s / 2};
+}
+
+// `at` moved in so that [at + low, at + high] lies inside `bounds`, where it can.
+// The canvas's rectangle in world (screen) units.
+engine::Rect ScreenRect(const engine::RectTransform& canvas) {
+    const auto c = canvas.GetWorldCorners();
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+engine::Vector3 Inside(engine::Vector3 at, engine::Vector2 low, engine::Vector2 high,
+                       const engine::Rect& bounds) {
+    const auto fit = [](float v, float lo, float hi, float min, float max) {
+        if (hi - lo > max - min) return v;
+        if (v + lo < min) return min - lo;
+        if (v + hi > max) return max - hi;
+        return v;
+    };
+    at.x = fit(at.x, low.x, high.x, bounds.x, bounds.x + bounds.width);
+    at.y = fit(at.y, low.y, high.y, bounds.y, bounds.y + bounds.height);
+    return at;
+}
 }  // namespace
 
 void BaseTutorialLevel::OnStart(TutorialController* controller) {
@@ -114,6 +148,45 @@ engine::Vector3 BaseTutorialLevel::HudOffset(const engine::Vector3& worldUnits) 
     return {b.x - a.x, b.y - a.y, 0};
 }
 
+engine::Vector3 BaseTutorialLevel::CentreOf(const engine::Transform& t) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&t);
+    if (!rect) return t.position();
+    const auto corners = rect->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, t.position().z};
+}
+
+const engine::Transform* BaseTutorialLevel::ObjectiveItem(const engine::Transform* objective) {
+    const auto firstActive = [](const engine::Transform* t) -> const engine::Transform* {
+        for (const engine::Transform* child : t->children())
+            if (child && child->gameObject().activeSelf()) return child;
+        return nullptr;
+    };
+    if (!objective) return nullptr;
+    const engine::Transform* row = firstActive(objective);
+    if (!row) return objective;
+    const engine::Transform* item = firstActive(row);
+    return item ? item : row;
+}
+
+engine::Vector3 BaseTutorialLevel::ArrowOnScreen(const engine::Vector3& at, bool local) const {
+    const TutorialArrow* arrow = tutController ? tutController->arrow.get() : nullptr;
+    const Tutorial* driver = Driver();
+    if (!arrow || !driver || !driver->canvas) return at;
+    const engine::Vector2 half = HalfSize(arrow->arrow.get());
+    const float swing = local ? arrow->distance : HudOffset({arrow->distance, 0, 0}).x;
+    const engine::Rect bounds = local ? driver->canvas->rect() : ScreenRect(*driver->canvas);
+    return Inside(at, {-half.x - swing, -half.y}, {half.x + swing, half.y}, bounds);
+}
+
+engine::Vector3 BaseTutorialLevel::HandOnScreen(const engine::Vector3& at, float rise) const {
+    const TutorialGesture* hand = tutController ? tutController->gesture.get() : nullptr;
+    const Tutorial* driver = Driver();
+    if (!hand || !driver || !driver->canvas) return at;
+    const engine::Vector2 half = HalfSize(hand->hand.get());
+    return Inside(at, {-half.x, -half.y + std::min(rise, 0.0f)},
+                  {half.x, half.y + std::max(rise, 0.0f)}, ScreenRect(*driver->canvas));
+}
+
 void BaseTutorialLevel::ClosePanel() {
     if (UIDialouge* panel = Panel()) panel->CloseScriptPanel(kFold, 0);
 }
@@ -155,7 +228,22 @@ void BaseTutorialLevel::PartsAfter(bool value, float wait) {
 void BaseTutorialLevel::ArrowTo(const engine::Transform* target, const engine::Vector3& offset,
                                 float wait, bool flip) {
     if (!target) return;
-    ArrowAt(target->position() + HudOffset(offset), wait, flip, false);
+    StartRoutine(ArrowLater(engine::Ref<engine::Transform>(const_cast<engine::Transform*>(target)),
+                            offset, wait, flip));
+}
+
+engine::Routine BaseTutorialLevel::ArrowLater(engine::Ref<engine::Transform> target,
+                                              engine::Vector3 offset, float wait, bool flip) {
+    co_await engine::WaitForSecondsRealtime(wait);
+    TutorialArrow* arrow = tutController ? tutController->arrow.get() : nullptr;
+    if (!target || !arrow) co_return;
+    const engine::Vector3 centre = CentreOf(*target);
+    const engine::Vector3 side = HudOffset(offset);
+    const engine::Vector3 at = ArrowOnScreen(centre + side, false);
+    // Kept on the screen across the part it points at (a combo cut at the edge), the arrow
+    // turns round to point back at it.
+    const bool crossed = (side.x > 0 && at.x < centre.x) || (side.x < 0 && at.x > centre.x);
+    arrow->UpdatePosition(at, crossed ? !flip : flip, false);
 }
 
 void BaseTutorialLevel::ArrowAt(const engine::Vector3& position, float wait, bool flip,
@@ -173,9 +261,9 @@ void BaseTutorialLevel::TouchGesture(const engine::Transform* target, const engi
                                      float distance) {
     TutorialGesture* hand = tutController ? tutController->gesture.get() : nullptr;
     if (!hand || !target) return;
-    const engine::Vector3 rise = HudOffset({0, distance, 0});
-    StartRoutine(hand->PlayHandGesture(kGestureWait, target->position() + HudOffset(offset),
-                                       TutorialGestureType::touch, rise.y));
+    const float rise = HudOffset({0, distance, 0}).y;
+    const engine::Vector3 at = HandOnScreen(CentreOf(*target) + HudOffset(offset), rise);
+    StartRoutine(hand->PlayHandGesture(kGestureWait, at, TutorialGestureType::touch, rise));
 }
 
 void BaseTutorialLevel::HandOff() {

@@ -31,9 +31,17 @@ class BaseTutorialLevel : public engine::Behaviour {
 
     // A HUD offset given in world units, as canvas (screen) units.
     static engine::Vector3 HudOffset(const engine::Vector3& worldUnits);
+    // The middle of a HUD part's rectangle (its position when it has none).
+    static engine::Vector3 CentreOf(const engine::Transform& t);
+    // What the player reads as the objective: the first mission of the row below it (the
+    // row's middle is the screen's), else the row, else the objective itself.
+    static const engine::Transform* ObjectiveItem(const engine::Transform* objective);
 
   protected:
     static constexpr float kFold = 0.3f;
+
+    engine::Routine ArrowLater(engine::Ref<engine::Transform> target, engine::Vector3 offset,
+                               float wait, bool flip);
     static constexpr float kTapWait = 2.0f;
 
     Tutorial* Driver() const;
@@ -50,10 +58,15 @@ class BaseTutorialLevel : public engine::Behaviour {
     void TapTextOnLater();
     void TapTextOff();
     void PartsAfter(bool value, float wait);
-    // Points at `target` + `offset` (world units) after `wait`.
+    // Points at the middle of `target` + `offset` (world units) after `wait`, read when the
+    // arrow shows: a part that slides in meanwhile is pointed at where it stands.
     void ArrowTo(const engine::Transform* target, const engine::Vector3& offset, float wait,
                  bool flip = false);
     void ArrowAt(const engine::Vector3& position, float wait, bool flip, bool local);
+    // Moves a resting point in just far enough that the arrow, with its swing, or the hand,
+    // with its tap, stays on the screen. `local`: the point is in the canvas's own units.
+    engine::Vector3 ArrowOnScreen(const engine::Vector3& at, bool local) const;
+    engine::Vector3 HandOnScreen(const engine::Vector3& at, float rise) const;
     void SliceGesture();
     void TouchGesture(const engine::Transform* target, const engine::Vector3& offset,
                       float distance);

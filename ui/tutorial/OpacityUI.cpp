@@ -8,8 +8,12 @@ void OpacityUI::OnStart() {
 }
 
 void OpacityUI::OnCallShow(float duration) {
+    // The parts that dim first, then those that show: a graphic that two parts share (the
+    // clock is the first lesson's clock and the boss lesson's) shows when either shows it.
     for (const auto& part : UI)
-        if (part) part->OnCallShow(duration);
+        if (part && !part->CanShow()) part->Hide(duration);
+    for (const auto& part : UI)
+        if (part && part->CanShow()) part->Show(duration);
 }
 
 void OpacityUI::HideAll(float duration) {

@@ -90,7 +90,14 @@ void Tutorial::Init(int lv) {
 }
 
 bool Tutorial::LessonDone(int lessonLevel) {
-    return engine::PlayerPrefs::GetInt(kLessonDone + std::to_string(lessonLevel), 0) != 0;
+    if (engine::PlayerPrefs::GetInt(kLessonDone + std::to_string(lessonLevel), 0) != 0) return true;
+    return !AnyLessonMark() && engine::PlayerPrefs::GetInt(kTutLevel, 0) >= lessonLevel;
+}
+
+bool Tutorial::AnyLessonMark() {
+    return std::any_of(kLessonLevels.begin(), kLessonLevels.end(), [](int lessonLevel) {
+        return engine::PlayerPrefs::HasKey(kLessonDone + std::to_string(lessonLevel));
+    });
 }
 
 bool Tutorial::HasLevel() const {
@@ -151,7 +158,14 @@ void Tutorial::AddCrashBottle(const engine::Ref<BottleHanlder>& bot) {
 
 void Tutorial::EndTutorial() {
     // Each lesson keeps its own mark, so finishing a later lesson first leaves the earlier
-    // ones pending; the high-water mark only rises.
+    // ones pending; the high-water mark only rises. A store that has only the high-water mark
+    // gets the marks it stands for first, so its finished lessons stay finished.
+    if (!AnyLessonMark()) {
+        const int reached = engine::PlayerPrefs::GetInt(kTutLevel, 0);
+        for (const int lessonLevel : kLessonLevels)
+            if (lessonLevel <= reached)
+                engine::PlayerPrefs::SetInt(kLessonDone + std::to_string(lessonLevel), 1);
+    }
     engine::PlayerPrefs::SetInt(kLessonDone + std::to_string(level), 1);
     engine::PlayerPrefs::SetInt(kTutLevel,
                                 std::max(engine::PlayerPrefs::GetInt(kTutLevel, 0), level));

@@ -2,11 +2,15 @@
 // The tutorial driver: one per scene with lessons. It decides whether a level's lesson is
 // pending, holds the lesson's record, and is what bottles, machines, dogs, the touch
 // controller and the HUD consult during a lesson.
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIPopupName.h"
@@ -17,20 +21,28 @@ class ConfigTutorialRecord;
 class GamePlayManager;
 class TutorialController;
 
+// A parameterless callback with no result.
+using ClickPlayButton = std::function<void()>;
+
 class Tutorial : public engine::Behaviour {
   public:
     // The high-water mark of finished lessons, and the prefix of each lesson's own mark.
     static constexpr const char* kTutLevel = "TutLevel";
     static constexpr const char* kLessonDone = "TutLevel_";
+    static constexpr std::array<int, 9> kLessonLevels{1, 2, 3, 4, 5, 8, 11, 12, 20};
 
     bool testTutorial = false;
+    // Set with the scene; the lessons do not read it.
+    engine::Ref<engine::Camera> cam;
     engine::Ref<engine::RectTransform> canvas;
     bool finishUpdate = true;
     bool canUseEnergy = false;
     int level = 0;
     bool isStarted = false;
     Dialouge dialouge;
-    std::vector<int> levels{1, 2, 3, 4, 5, 8, 11, 12, 20};
+    std::vector<int> levels{kLessonLevels.begin(), kLessonLevels.end()};
+    // Nothing subscribes to it or raises it.
+    engine::Event<> clickPlayButton;
     std::vector<DialougePosition> dialougePosition;
     int sentenceIndex = 0;
     engine::Ref<GamePlayManager> gamePlayManager;
@@ -75,7 +87,8 @@ class Tutorial : public engine::Behaviour {
 
     // A dialog (the result, the pause) is up over play.
     static bool DialogShowing();
-    // The lesson mark of a level, read from the preference store.
+    // The lesson mark of a level, read from the preference store. A store written before the
+    // per-lesson marks holds only the high-water mark: every lesson up to it counts as done.
     static bool LessonDone(int lessonLevel);
 
     // Play starts: the level's lesson when it is pending; the boss lesson then begins at once.
@@ -84,4 +97,6 @@ class Tutorial : public engine::Behaviour {
 
   private:
     void ResumePlay();
+    // Whether the store holds any per-lesson mark.
+    static bool AnyLessonMark();
 };

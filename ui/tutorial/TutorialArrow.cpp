@@ -1,7 +1,11 @@
 #include "ui/tutorial/TutorialArrow.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "ui/hud/UIComboEffect.h"
+#include "ui/tutorial/BaseTutorialLevel.h"
 #include "ui/tween/PanelTween.h"
 
 using engine::Tweens;
@@ -37,12 +41,16 @@ void TutorialArrow::Flipt(bool flipt) {
     transform().SetLocalScale({s, s, s});
 }
 
+float TutorialArrow::Swing() const {
+    return localTransform ? distance : BaseTutorialLevel::HudOffset({distance, 0, 0}).x;
+}
+
 void TutorialArrow::PlayTweenX(float duration) {
-    SwingTo(pos.x - distance, duration, false);
+    SwingTo(pos.x - Swing(), duration, false);
 }
 
 void TutorialArrow::RevertTweenX(float duration) {
-    SwingTo(pos.x + distance, duration, true);
+    SwingTo(pos.x + Swing(), duration, true);
 }
 
 void TutorialArrow::SwingTo(float x, float duration, bool back) {
@@ -60,6 +68,44 @@ void TutorialArrow::SwingTo(float x, float duration, bool back) {
         });
 }
 
+void TutorialArrow::PlayTweenY(float duration) {
+    SwingYTo(pos.y - Swing(), duration, false);
+}
+
+void TutorialArrow::RevertTweenY(float duration) {
+    SwingYTo(pos.y + Swing(), duration, true);
+}
+
+void TutorialArrow::SwingYTo(float y, float duration, bool back) {
+    if (!arrow) return;
+    Tweens::MoveY(arrow->transform(), y, duration)
+        .SetEase(engine::Ease::OutSine)
+        .SetUnscaled(true)
+        .OnComplete([self = engine::Ref<TutorialArrow>(this), duration, back] {
+            if (!self) return;
+            if (back)
+                self->PlayTweenY(duration);
+            else
+                self->RevertTweenY(duration);
+        });
+}
+
 void TutorialArrow::StopTween() {
     if (arrow) Tweens::Kill(arrow->transform());
+}
+
+void TutorialArrow::Rotate(float angle) {
+    transform().Rotate({0, 0, 1}, angle);
+}
+
+engine::Routine TutorialArrow::UpdateArrowPosByCombo(float delay) {
+    co_await engine::WaitForSecondsRealtime(delay);
+    OnActive(true);
+    const UIComboEffect* combo = engine::FindObjectOfType<UIComboEffect>();
+    if (!combo || combo->transform().children().empty()) {
+        engine::Log::Warning("Tutorial: no combo display to point at");
+        co_return;
+    }
+    const engine::Transform* text = combo->transform().children().front();
+    UpdatePosition(text->position() + engine::Vector3(kComboSide, 0, 0), false, false);
 }

@@ -1,9 +1,10 @@
 // The lessons that do not follow the plain cut-and-explain frame: the booster lesson of
 // level 5, the objective lesson of level 8, the dog lesson of level 12 and the boss lesson of
 // level 20.
+#include "app/TransformExtensions.h"
+#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "data/UserData.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
@@ -20,13 +21,8 @@
 #include "world/boss/ImABoss.h"
 
 namespace {
-// Where a field object shows on the overlay canvases (a screen point).
-engine::Vector3 ScreenPointOf(const engine::Transform& t) {
-    const engine::Camera* cam = engine::Camera::main();
-    engine::Vector3 p = cam ? cam->WorldToScreenPoint(t.position()) : t.position();
-    p.z = 0;
-    return p;
-}
+// Beside the dog, in canvas units.
+constexpr float kDogSide = 100.0f;
 
 engine::Transform* FirstChild(const engine::Transform* t) {
     if (!t || t->children().empty()) return nullptr;
@@ -67,7 +63,7 @@ void TutorialLevel08::OnNextQueue() {
                 spread.CallOpacityToAllChild();
             }
             ShowPoints();
-            ArrowTo(parts, {1.25f, 0, 0}, 0.5f);
+            ArrowTo(ObjectiveItem(objective.get()), {1.25f, 0, 0}, 0.5f);
             TapTextOnLater();
             break;
         }
@@ -97,7 +93,15 @@ void TutorialLevel12::OnNextQueue() {
                 if (driver) driver->AbandonLesson();
                 break;
             }
-            const engine::Vector3 dog = ScreenPointOf(*currentDog);
+            engine::Vector3 dog;
+            const engine::Camera* cam = engine::Camera::main();
+            if (cam && driver && driver->canvas) {
+                const engine::Vector2 at = Extensions::TransformExtensions::WorldToCanvasPosition(
+                    *driver->canvas, *cam, currentDog->position());
+                dog = {at.x, at.y, 0};
+            }
+            TutorialArrow* arrow = tutController ? tutController->arrow.get() : nullptr;
+            if (arrow) arrow->distance *= 100;
             DarkOn();
             DarkIn();
             PauseAfter(0.3f);
@@ -105,8 +109,8 @@ void TutorialLevel12::OnNextQueue() {
             if (UIDialouge* panel = Panel())
                 panel->SetScriptPos(panel->transform().position() + HudOffset({0, 1, 0}));
             const bool right = currentDog->position().x >= 0;
-            const engine::Vector3 side = HudOffset({1, 0, 0});
-            ArrowAt(right ? dog - side : dog + side, 0.5f, right, false);
+            const engine::Vector3 side(kDogSide, 0, 0);
+            ArrowAt(ArrowOnScreen(right ? dog - side : dog + side, true), 0.5f, right, true);
             TapTextOnLater();
             break;
         }
@@ -212,6 +216,11 @@ void TutorialLevel20::OnNextQueue() {
         default:
             break;
     }
+}
+
+engine::Routine TutorialLevel20::FadeOut() {
+    co_await engine::WaitForSecondsRealtime(0.3);
+    DarkOut();
 }
 
 engine::Routine TutorialLevel05::UpdateDialouge() {

@@ -124,3 +124,8 @@ void TutorialGesture::TouchTween(float duration, const engine::Color& color, flo
 void TutorialGesture::SetActiveTrail(bool value) {
     if (trail) trail->gameObject().SetActive(value);
 }
+
+engine::Routine TutorialGesture::SetActiveTrail(float delay, bool value) {
+    co_await engine::WaitForSecondsRealtime(delay);
+    SetActiveTrail(value);
+}

@@ -33,6 +33,8 @@ class TutorialGesture : public engine::Behaviour {
     void SliceTween(float duration, const engine::Color& color);
     void TouchTween(float duration, const engine::Color& color, float distance);
     void SetActiveTrail(bool value);
+    // The same once `delay` seconds of real time have passed.
+    engine::Routine SetActiveTrail(float delay, bool value);
 
   private:
     void KillOwnTweens();

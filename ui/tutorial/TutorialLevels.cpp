@@ -1,4 +1,4 @@
-// The slicing lessons of levels 1, 2, 3, 4 and 11, and the dog lesson of level 12.
+// The slicing lessons of levels 1, 2, 3, 4, 11 and 14.
 #include "ui/tutorial/TutorialLevels.h"
 
 #include "engine/core/GameObject.h"
@@ -13,16 +13,6 @@
 #include "ui/tween/ImageTween.h"
 #include "world/bottles/BottleHanlder.h"
 
-namespace {
-// The objective's first item when it has one: what the player reads as the objective.
-const engine::Transform* FirstPart(const engine::Transform* objective) {
-    if (!objective) return nullptr;
-    for (const engine::Transform* child : objective->children())
-        if (child && child->gameObject().activeSelf()) return child;
-    return objective;
-}
-}  // namespace
-
 void TutorialLevel01::OnNextQueue() {
     BaseTutorialLevel::OnNextQueue();
     switch (queue) {
@@ -31,7 +21,7 @@ void TutorialLevel01::OnNextQueue() {
             PauseAfter(0.3f);
             PartsAfter(true, 0.5f);
             SentenceAfter(1, 0.5f);
-            ArrowTo(FirstPart(objective.get()), {1, 0, 0}, 0.5f);
+            ArrowTo(ObjectiveItem(objective.get()), {1, 0, 0}, 0.5f);
             HandOff();
             TapTextOnLater();
             break;
@@ -196,4 +186,23 @@ void TutorialLevel11::OnNextQueue() {
         default:
             break;
     }
+}
+
+void TutorialLevel14::OnNextQueue() {
+    BaseTutorialLevel::OnNextQueue();
+    if (queue != 1) return;
+    ClosePanel();
+    CloseArrow();
+    PauseAfter(0);
+    FinishAfter(0.3f);
+    PartsAfter(false, 0.3f);
+    TapTextOff();
+    HandOff();
+}
+
+void TutorialLevel14::HideAllOpacityUI() {
+    if (!objective || objective->children().empty()) return;
+    engine::Transform* parts = objective->children().front();
+    parts->gameObject().AddComponent<CatObjectiveOpacityUI>().CallOpacityToAllChild();
+    ShowPoints();
 }

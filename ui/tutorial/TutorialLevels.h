@@ -80,4 +80,15 @@ class TutorialLevel20 : public BaseTutorialLevel {
     // Takes the boss bar's parts from the level's boss bar when the scene did not set them.
     void OnStart(TutorialController* controller) override;
     void OnNextQueue() override;
+    engine::Routine FadeOut();
+};
+
+// A cut-and-finish lesson for level 14; the driver lists no lesson for that level, so it is
+// never current.
+class TutorialLevel14 : public BaseTutorialLevel {
+  public:
+    engine::Ref<engine::Transform> objective;
+    void OnNextQueue() override;
+    // The objective's parts show at their points, the other parts dim.
+    void HideAllOpacityUI();
 };

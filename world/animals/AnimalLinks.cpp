@@ -25,6 +25,11 @@ bool PlayRunning() {
     return play && play->IsRunning();
 }
 
+bool PlayAdvancing() {
+    GamePlayManager* play = GamePlayManager::instance.get();
+    return play && play->IsRunning() && !play->isTutorial;
+}
+
 int AddScore(int points) {
     return ScoreManager::Instance().AddScore(points, 1);
 }

@@ -14,6 +14,8 @@ class Transform;
 namespace AnimalLinks {
 
 bool PlayRunning();
+// Running and not held by a lesson's pause: the level clock moves.
+bool PlayAdvancing();
 int AddScore(int points);
 void AddCat(const std::string& id, int count);
 void SmallCatIsCatchedByDog();

@@ -81,7 +81,8 @@ void ImABoss::PassThresholds() {
 }
 
 void ImABoss::Update() {
-    if (health <= 0 || canUse.size() < 2 || !AnimalLinks::PlayRunning()) return;
+    // A lesson's pause holds the boss like any pause, though it leaves the running flag set.
+    if (health <= 0 || canUse.size() < 2 || !AnimalLinks::PlayAdvancing()) return;
     if (duration < timeWaitNext) {
         duration = std::clamp(duration + engine::Time::unscaledDeltaTime(), 0.0f, timeWaitNext);
         return;

@@ -15,11 +15,9 @@ void BottleGlow::Stop(eUseful usefule) {
 void BottleGlow::SetLook(eUseful bottle, bool isScaling) {
     if (!BG) return;
     const bool useful = bottle == eUseful::Useful;
-    const float alpha = BG->color().a;
-    engine::Color c = useful ? engine::Color(0, 1, 0, 1)
-                             : (isScaling ? engine::Color(1, 0, 1, 1) : engine::Color(1, 0, 0, 1));
-    c.a = alpha;
-    BG->SetColor(c);
+    // Opaque: the pulse takes the alpha down again from here.
+    BG->SetColor(useful ? engine::Color(0, 1, 0, 1)
+                        : (isScaling ? engine::Color(1, 0, 1, 1) : engine::Color(1, 0, 0, 1)));
     const float size = useful && !isScaling ? 0.8f : 1.5f;
     BG->transform().SetLocalScale({size, size, size});
 }

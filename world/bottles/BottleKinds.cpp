@@ -3,6 +3,7 @@
 #include "data/ObjectPoolManager.h"
 #include "engine/core/Log.h"
 #include "records/EffectID.h"
+#include "world/animals/DogHandler.h"
 #include "world/bottles/InBottleObject.h"
 #include "world/bottles/PlayLinks.h"
 #include "world/inbottle/FogHandler.h"
@@ -16,9 +17,18 @@ InBottleObject* BottleBoneHandler::AddInBottleObject(int scoreFinal) {
 InBottleObject* BottleDogHandler::AddInBottleObject(int scoreFinal) {
     if (!PlayLinks::CanCreateDog() || inBottlePrefab.empty()) return nullptr;
     const engine::Vector3 at = transform().localPosition();
-    auto* dog = ObjectPoolManager::InstanceView<InBottleObject>(
-        "Game/InBottleObject/" + inBottlePrefab, at);
-    if (dog) dog->init(inBottlePrefab, at, scoreFinal, bottleType);
+    const std::string res = "Game/InBottleObject/" + inBottlePrefab;
+    engine::GameObject* go = ObjectPoolManager::InstanceView(res, at);
+    if (!go) return nullptr;
+    go->transform().SetLocalRotation(engine::Quaternion::identity());
+    auto* dog = go->GetComponent<DogHandler>();
+    if (!dog) {
+        // Only a dog leaves a dog bottle; anything else goes straight back to the pool.
+        engine::Log::Warning("Dog bottle carries no dog: " + res);
+        ObjectPoolManager::RemoveView(go);
+        return nullptr;
+    }
+    dog->init(inBottlePrefab, at, scoreFinal, bottleType);
     return dog;
 }
 

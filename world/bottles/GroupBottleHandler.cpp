@@ -34,8 +34,9 @@ void GroupBottleMotionController::Update() {
     if (!machine) return;
     for (std::size_t i = 0; i < childListClone.size();) {
         BottleMotionAttach* point = childListClone[i].get();
-        if (point && point->time <= timeShot) {
-            point->Shot(this);
+        // A destroyed attach point shoots nothing and must not keep the group on the field.
+        if (!point || point->time <= timeShot) {
+            if (point) point->Shot(this);
             childListClone.erase(childListClone.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;

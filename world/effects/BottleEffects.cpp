@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "records/EffectID.h"
 #include "world/bottles/BottleHanlder.h"
+#include "world/bottles/CrashVisuals.h"
 #include "world/bottles/InBottleObject.h"
 #include "world/bottles/PlayLinks.h"
 
@@ -31,8 +32,10 @@ void BottleInBottleEffect::OnHit() {
     hp -= 1;
     const engine::Ref<engine::GameObject>& peeled = outer ? layer2 : layer1;
     if (peeled) peeled->SetActive(false);
-    ObjectPoolManager::InstanceView("Game/GraphicEffect/Bottle_Crash",
-                                    bottle->transform().localPosition());
+    // The peel shows the bottle's own crash visual, which returns itself once played.
+    if (auto* visual = ObjectPoolManager::InstanceView<BottleCrashEffect>(
+            "Game/GraphicEffect/Bottle_Crash", bottle->transform().localPosition()))
+        visual->Play();
     PlayLinks::AddScore(bottle->score);
     if (!soundsWhenCrash.empty())
         if (auto audio = EkAudioManager::Instance()) audio->PlaySound(soundsWhenCrash.front());

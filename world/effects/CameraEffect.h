@@ -1,32 +1,45 @@
 #pragma once
-// Shakes the camera it sits on. Shakes add up while they overlap, and the camera returns to
-// where it stood once the last one ends.
+// Shakes the main camera by playing the camera's position tween, `animator`, a tween on a
+// shake layer above the camera whose targets are offsets from its rest at local zero. A shake
+// that starts while another runs plays on one more layer of its own, so overlapping shakes
+// add up, and every layer comes back exactly to its rest when its sequence ends.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
+
+class MyTweenPosition;
 
 class CameraEffect : public engine::Behaviour {
   public:
-    // Moves of `power` units, each lasting `timeShake` seconds (scaled time).
+    engine::Ref<MyTweenPosition> animator;  // set in the scene; without it nothing shakes
+
+    // The tween's targets times `power`, each move lasting `timeShake` seconds (scaled time).
     void Shake(float power, float timeShake);
-    void BoomEffect() { Shake(1, 0.15f); }
-    bool isShaking() const { return !shakes_.empty(); }
+    // Strength 1 at the tween's own move time.
+    void BoomEffect();
+    engine::Routine WaitBoomEffect();
+    bool isShaking() const;
 
     void LateUpdate() override;
     void OnDisable() override;
 
-  private:
-    struct ShakeState {
-        float power = 0;
-        float moveTime = 0;
-        float elapsed = 0;
-        engine::Vector3 from, to;
-    };
-    static constexpr int kMoves = 4;  // moves per shake; the last one returns to the base
-    engine::Vector3 Offset(const ShakeState& s) const;
-    engine::Vector3 Target(float power, int move) const;
+    static constexpr int kMaxLayers = 8;  // overlaps beyond this restart the oldest layer
 
-    std::vector<ShakeState> shakes_;
-    engine::Vector3 base_;
+  private:
+    struct Layer {
+        engine::Ref<MyTweenPosition> tween;
+        engine::Vector3 rest;
+    };
+    void Replay();
+    void PlayOn(MyTweenPosition& layer);
+    MyTweenPosition* IdleLayer();
+    MyTweenPosition* AddLayer();
+    MyTweenPosition* OldestLayer();
+
+    // The extra layers, made for overlaps and kept for later ones, outermost first.
+    std::vector<engine::Ref<MyTweenPosition>> extra_;
+    std::vector<Layer> started_;  // busy layers, in the order they began
 };

@@ -64,16 +64,16 @@ SkinnedMeshCombinerUtility::SharedBoneBindposeGroups::Create(engine::Transform* 
 }
 
 SkinnedMeshCombinerUtility::SkinnedMeshCombinerUtility(CombineMode optimizeType,
-                                                       EndCombine endCombine, int maxVertexHint,
-                                                       int maxBoneHint)
+                                                       EndCombine endCombine, int vertexHint,
+                                                       int boneHint)
     : optimizeType_(optimizeType), endCombine_(endCombine) {
     if (optimizeType == CombineMode::SharedBoneBindpose)
         boneIndexLookup = std::make_unique<std::map<const engine::Transform*, int>>();
     if (optimizeType == CombineMode::CalculateOverlappedBoneBindpose)
         sharedGroups = std::make_unique<SharedBoneBindposeGroups>();
-    bones.reserve(static_cast<std::size_t>(std::max(maxBoneHint, 0)));
-    bindposes.reserve(static_cast<std::size_t>(std::max(maxBoneHint, 0)));
-    boneWeights.reserve(static_cast<std::size_t>(std::max(maxVertexHint, 0)));
+    bones.reserve(static_cast<std::size_t>(std::max(boneHint, 0)));
+    bindposes.reserve(static_cast<std::size_t>(std::max(boneHint, 0)));
+    boneWeights.reserve(static_cast<std::size_t>(std::max(vertexHint, 0)));
 }
 
 bool SkinnedMeshCombinerUtility::Mergeable(const engine::SkinnedMeshRenderer& r) {
@@ -87,41 +87,74 @@ bool SkinnedMeshCombinerUtility::Mergeable(const engine::SkinnedMeshRenderer& r)
     return true;
 }
 
-void SkinnedMeshCombinerUtility::GatherBones(const engine::SkinnedMeshRenderer& r,
-                                             std::vector<int>& boneMap) {
+void SkinnedMeshCombinerUtility::GatherBones(const engine::SkinnedMeshRenderer& r) {
     const auto& poses = r.sharedMesh->bindposes();
-    const int before = static_cast<int>(bones.size());
     for (std::size_t k = 0; k < r.bones.size(); ++k) {
         engine::Transform* bone = r.bones[k].get();
         const engine::Matrix4x4& pose = poses[k];
-        int index = static_cast<int>(bones.size());
+        const int index = static_cast<int>(bones.size());
         switch (optimizeType_) {
             case CombineMode::DuplicateBoneBindpose:
-                index = before + static_cast<int>(k);
-                bones.push_back(r.bones[k]);
-                bindposes.push_back(pose);
                 break;
             case CombineMode::SharedBoneBindpose:
-                if (const auto it = boneIndexLookup->find(bone); it != boneIndexLookup->end()) {
-                    index = it->second;
-                } else {
-                    (*boneIndexLookup)[bone] = index;
-                    bones.push_back(r.bones[k]);
-                    bindposes.push_back(pose);
-                }
+                if (boneIndexLookup->contains(bone)) continue;
+                (*boneIndexLookup)[bone] = index;
                 break;
             case CombineMode::CalculateOverlappedBoneBindpose:
-                if (const SharedBoneBindpose* e = sharedGroups->Find(bone, pose)) {
-                    index = e->index;
-                } else {
-                    sharedGroups->Create(bone, pose, index);
-                    bones.push_back(r.bones[k]);
-                    bindposes.push_back(pose);
-                }
+                if (sharedGroups->Find(bone, pose)) continue;
+                sharedGroups->Create(bone, pose, index);
                 break;
         }
-        boneMap.push_back(index);
+        bones.push_back(r.bones[k]);
+        bindposes.push_back(pose);
     }
+}
+
+BoneWeight SkinnedMeshCombinerUtility::RecalculateBoneIndexes(
+    BoneWeight weight, const std::map<const engine::Transform*, int>& lookup,
+    const std::vector<engine::Ref<engine::Transform>>& sourceBones,
+    const std::vector<engine::Matrix4x4>&) {
+    for (int k = 0; k < 4; ++k) {
+        int& index = Index(weight, k);
+        const auto bone = static_cast<std::size_t>(index);
+        const auto it =
+            bone < sourceBones.size() ? lookup.find(sourceBones[bone].get()) : lookup.end();
+        index = it != lookup.end() ? it->second : 0;
+    }
+    return weight;
+}
+
+BoneWeight SkinnedMeshCombinerUtility::RecalculateBoneIndexes(
+    BoneWeight weight, SharedBoneBindposeGroups& groups,
+    const std::vector<engine::Ref<engine::Transform>>& sourceBones,
+    const std::vector<engine::Matrix4x4>& sourceBindposes) {
+    for (int k = 0; k < 4; ++k) {
+        int& index = Index(weight, k);
+        const auto bone = static_cast<std::size_t>(index);
+        const SharedBoneBindpose* entry =
+            bone < sourceBones.size() && bone < sourceBindposes.size()
+                ? groups.Find(sourceBones[bone].get(), sourceBindposes[bone])
+                : nullptr;
+        index = entry ? entry->index : 0;
+    }
+    return weight;
+}
+
+BoneWeight SkinnedMeshCombinerUtility::MergedWeight(BoneWeight weight, int bonesBefore,
+                                                    const engine::SkinnedMeshRenderer& r) {
+    switch (optimizeType_) {
+        case CombineMode::SharedBoneBindpose:
+            return RecalculateBoneIndexes(weight, *boneIndexLookup, r.bones,
+                                          r.sharedMesh->bindposes());
+        case CombineMode::CalculateOverlappedBoneBindpose:
+            return RecalculateBoneIndexes(weight, *sharedGroups, r.bones,
+                                          r.sharedMesh->bindposes());
+        case CombineMode::DuplicateBoneBindpose:
+            break;
+    }
+    for (int k = 0; k < 4; ++k)
+        Index(weight, k) += bonesBefore;
+    return weight;
 }
 
 void SkinnedMeshCombinerUtility::Combine(
@@ -145,17 +178,15 @@ void SkinnedMeshCombinerUtility::Combine(
         const engine::Mesh& mesh = *r->sharedMesh;
         for (int i = 0; i < mesh.subMeshCount(); ++i)
             meshInstances.push_back({r->sharedMesh, i});
-        std::vector<int> boneMap;
-        GatherBones(*r, boneMap);
+        const int bonesBefore = static_cast<int>(bones.size());
+        GatherBones(*r);
         // One weight per vertex: the vertex set is merged once per source, whatever its
-        // number of sub-meshes.
+        // number of sub-meshes. A boneless source keeps its (empty) weights as they are.
         for (int v = 0; v < mesh.vertexCount(); ++v) {
-            BoneWeight w = v < static_cast<int>(mesh.boneWeights().size())
-                               ? mesh.boneWeights()[static_cast<std::size_t>(v)]
-                               : BoneWeight{};
-            for (int k = 0; k < 4 && !boneMap.empty(); ++k)
-                Index(w, k) = boneMap[static_cast<std::size_t>(Index(w, k))];
-            boneWeights.push_back(w);
+            const BoneWeight w = v < static_cast<int>(mesh.boneWeights().size())
+                                     ? mesh.boneWeights()[static_cast<std::size_t>(v)]
+                                     : BoneWeight{};
+            boneWeights.push_back(r->bones.empty() ? w : MergedWeight(w, bonesBefore, *r));
         }
         EndCombineChildRenderer(*r);
     }

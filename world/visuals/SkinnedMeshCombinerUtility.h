@@ -38,11 +38,14 @@ class SkinnedMeshCombinerUtility {
         std::map<const engine::Transform*, std::vector<SharedBoneBindpose>> lookup;
     };
 
-    SkinnedMeshCombinerUtility(CombineMode optimizeType, EndCombine endCombine, int maxVertexHint,
-                               int maxBoneHint);
+    // The hints only size the lists; the hint properties below are the caller's to set.
+    SkinnedMeshCombinerUtility(CombineMode optimizeType, EndCombine endCombine, int vertexHint,
+                               int boneHint);
 
     CombineMode optimizeType() const { return optimizeType_; }
     EndCombine endCombine() const { return endCombine_; }
+    int maxVertexHint = 0;
+    int maxBoneHint = 0;
 
     void Combine(engine::SkinnedMeshRenderer& resultTarget,
                  const std::vector<engine::SkinnedMeshRenderer*>& smRenderers);
@@ -53,6 +56,17 @@ class SkinnedMeshCombinerUtility {
     static void Clear(engine::SkinnedMeshRenderer& renderer);
     // Equal when every column differs by a vector of squared length below 1e-10.
     static bool SameBindpose(const engine::Matrix4x4& a, const engine::Matrix4x4& b);
+    // A source weight with its four bone indexes moved into the merged bone list, through the
+    // shared-bone map or through the bind-pose groups (0 for a bone with no entry there);
+    // its weights are kept.
+    static engine::BoneWeight RecalculateBoneIndexes(
+        engine::BoneWeight weight, const std::map<const engine::Transform*, int>& lookup,
+        const std::vector<engine::Ref<engine::Transform>>& bones,
+        const std::vector<engine::Matrix4x4>& bindposes);
+    static engine::BoneWeight RecalculateBoneIndexes(
+        engine::BoneWeight weight, SharedBoneBindposeGroups& groups,
+        const std::vector<engine::Ref<engine::Transform>>& bones,
+        const std::vector<engine::Matrix4x4>& bindposes);
 
     std::vector<engine::Ref<engine::Transform>> bones;
     std::vector<engine::Matrix4x4> bindposes;
@@ -63,7 +77,9 @@ class SkinnedMeshCombinerUtility {
   private:
     // False (and nothing gathered) for a source whose bones, bind poses and weights disagree.
     static bool Mergeable(const engine::SkinnedMeshRenderer& renderer);
-    void GatherBones(const engine::SkinnedMeshRenderer& renderer, std::vector<int>& boneMap);
+    void GatherBones(const engine::SkinnedMeshRenderer& renderer);
+    engine::BoneWeight MergedWeight(engine::BoneWeight weight, int bonesBefore,
+                                    const engine::SkinnedMeshRenderer& renderer);
 
     CombineMode optimizeType_;
     EndCombine endCombine_;

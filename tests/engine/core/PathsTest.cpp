@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <optional>
 #include <string>
@@ -106,6 +107,21 @@ TEST_F(PrivateDataFolder, OneMadeByAnotherUserOrALinkIsRefused) {
     EXPECT_NE(taken, Expected());
     EXPECT_EQ(Mode(taken), 0700u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "it belongs to another user"));
+}
+
+// A TMPDIR that names a file or a missing folder is passed over with a warning, not thrown.
+TEST_F(PrivateDataFolder, AnUnusableTmpdirFallsBackToTmp) {
+    const fs::path file = tmp_ / "a-file";
+    { std::ofstream(file) << "x"; }
+    for (const fs::path& bad : {file, tmp_ / "missing"}) {
+        ScopedEnv tmpdir("TMPDIR", bad.c_str());
+        Paths::ResetToDefaults();
+        fs::path data;
+        EXPECT_NO_THROW(data = Paths::PersistentDataPath()) << bad;
+        EXPECT_EQ(data.parent_path(), fs::path("/tmp")) << bad;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "TMPDIR=" + bad.string() + " cannot be used"))
+            << bad;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/core/RandomGenerator.h"
 
 #include <gtest/gtest.h>
@@ -47,4 +48,29 @@ TEST(RandomGenerator, AProcessSeedRepeatsUnseededGenerators) {
     engine::RandomGenerator::SeedProcess(43);
     engine::RandomGenerator other;
     EXPECT_NE(other.Next(1000000), first[0]);
+}
+
+// The engine's source: floats inside both bounds, ints below the upper one, repeatable by seed.
+TEST(EngineRandom, RangesKeepTheirBoundsAndRepeatForASeed) {
+    engine::Random::InitState(9);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        const float f = engine::Random::Range(-100.0f, 100.0f);
+        ASSERT_GE(f, -100.0f);
+        ASSERT_LE(f, 100.0f);
+        const double c = engine::RandomGenerator(static_cast<std::uint64_t>(i)).NextDoubleClosed();
+        ASSERT_GE(c, 0.0);
+        ASSERT_LE(c, 1.0);
+        const int n = engine::Random::Range(0, 2);
+        sawLow |= n == 0;
+        sawHigh |= n == 1;
+        ASSERT_LT(n, 2);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(engine::Random::Range(2.5f, 2.5f), 2.5f);
+    EXPECT_EQ(engine::Random::Range(4, 4), 4);
+    engine::Random::InitState(11);
+    const float a = engine::Random::Range(0.0f, 1.0f);
+    engine::Random::InitState(11);
+    EXPECT_EQ(engine::Random::Range(0.0f, 1.0f), a);
 }

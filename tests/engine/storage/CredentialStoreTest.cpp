@@ -61,6 +61,8 @@ TEST_F(CredentialStoreTest, BadSettingsAreReportedWithoutTheirValues) {
     const Case cases[] = {
         {"not JSON", R"({"EncryptKey": "s3cr3t-value)", false, "not valid JSON"},
         {"not an object", R"(["s3cr3t-value"])", false, "not a JSON object"},
+        {"a number beyond range", R"({"EncryptKey": "s3cr3t-value", "Big": 1e400})", false,
+         "not valid JSON (a value out of range)"},
         {"not a text", R"({"EncryptKey": ["s3cr3t-value"], "HashKey": "h"})", true, "not a text"},
     };
     for (const auto& c : cases) {
@@ -70,7 +72,11 @@ TEST_F(CredentialStoreTest, BadSettingsAreReportedWithoutTheirValues) {
         EXPECT_EQ(CredentialStore::Load(CredentialStore::DefaultFile()), c.loads);
         EXPECT_FALSE(CredentialStore::Get("EncryptKey"));
         EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, CredentialStore::DefaultFile().string()));
         EXPECT_FALSE(log.Contains("s3cr3t"));
+        // Read on first use, not only through Load: nothing escapes.
+        CredentialStore::Reset();
+        EXPECT_NO_THROW(CredentialStore::Get("EncryptKey"));
     }
     EXPECT_EQ(CredentialStore::Get("HashKey"), "h");  // the good member of the last file
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -250,6 +253,139 @@ TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsLeftAloneAndTheSessionRunsInMem
     EXPECT_EQ(PlayerPrefs::GetInt("coin"), 5);
     PlayerPrefs::Close();
     EXPECT_EQ(Files::ReadAllBytes(dir / "blocked"), "x");
+}
+
+// A store that looks sound to a quick check but whose rows are out of key order (one byte of
+// a key changed) hides saved rows from their keys: it counts as damaged and is moved aside.
+TEST_F(PlayerPrefsTest, RowsOutOfKeyOrderOrAHeaderThatForbidsWritingAreMovedAside) {
+    for (int damage = 0; damage < 2; ++damage) {
+        PlayerPrefs::Close();
+        for (const std::string& name : dir.Names())
+            std::filesystem::remove(dir / name);
+        {
+            auto store = PreferenceStore::Open(file);
+            ASSERT_TRUE(store);
+            for (const char* key : {"bestArcade", "bestZen", "coin", "gem", "level", "version"})
+                store->Set(key, 7);
+            ASSERT_TRUE(store->Save());
+        }
+        std::string bytes = *Files::ReadAllBytes(file);
+        if (damage == 0) {
+            const std::size_t at = bytes.find("bestArcade");
+            ASSERT_NE(at, std::string::npos);
+            bytes[at] = 'z';
+        } else {
+            bytes[18] = 3;  // write version: a newer format than this SQLite writes
+        }
+        ASSERT_TRUE(Files::WriteAllBytesAtomic(file, bytes));
+        ASSERT_TRUE(PreferenceStore::Damage(file)) << damage;
+
+        LogCapture log;
+        ASSERT_TRUE(PlayerPrefs::Open(file));
+        EXPECT_EQ(log.Count(LogLevel::Error, "was damaged"), 1) << damage;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, damage == 0 ? "order" : "write version 3"));
+        PlayerPrefs::SetInt("coin", 5);
+        EXPECT_TRUE(PlayerPrefs::Save());
+        PlayerPrefs::Close();
+        EXPECT_EQ(log.Count(LogLevel::Error, ""), 1) << damage;
+        EXPECT_EQ(Saved("coin"), PreferenceStore::Value(5));
+    }
+}
+
+// A store SQLite opens read-only is said once at open; its values are read, and its saves
+// fail without a line each.
+TEST_F(PlayerPrefsTest, AStoreThatCanOnlyBeReadIsSaidOnceAtOpen) {
+    PlayerPrefs::SetInt("coin", 9);
+    PlayerPrefs::Close();
+    std::string bytes = *Files::ReadAllBytes(file);
+    bytes[18] = 3;
+    ASSERT_TRUE(Files::WriteAllBytesAtomic(file, bytes));
+    LogCapture log;
+    auto store = PreferenceStore::Open(file);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->readOnly());
+    EXPECT_EQ(log.Count(LogLevel::Error, "can be read but not written"), 1);
+    EXPECT_EQ(store->Get("coin"), PreferenceStore::Value(9));
+    store->Set("coin", 10);
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(log.Count(LogLevel::Error, ""), 1);
+}
+
+// Runs `body` in a child process with a mount namespace of its own, so that it can mount a
+// small file system; its exit status is the answer, 77 when mounting is not allowed here.
+int InOwnMountNamespace(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            ::_exit(77);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+// A read-only or full data folder is said in those words, with the folder, not only in
+// SQLite's ("unable to open database file", "disk I/O error").
+TEST(PlayerPrefsFolder, AReadOnlyOrFullDataFolderIsSaidAsSuch) {
+    TempDir dir;
+    PlayerPrefs::Close();
+    const std::filesystem::path folder = dir / "data";
+    std::filesystem::create_directory(folder);
+    const std::string file = (folder / "prefs.sqlite").string();
+    const int rc = InOwnMountNamespace([&] {
+        // Read-only, with no store yet.
+        if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_RDONLY, "size=1m") != 0) return 77;
+        {
+            LogCapture log;
+            if (PlayerPrefs::Open(file)) return 1;
+            if (!log.Contains(LogLevel::Error, "the folder " + folder.string() + " is read-only"))
+                return 2;
+        }
+        PlayerPrefs::Close();
+        // Read-only, with a saved store (which SQLite cannot open there): said at the start,
+        // and the session runs in memory without a word at every save.
+        if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT, "size=1m") != 0) return 77;
+        if (!PlayerPrefs::Open(file)) return 3;
+        PlayerPrefs::SetInt("coin", 9);
+        PlayerPrefs::Close();
+        if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=1m") != 0)
+            return 77;
+        {
+            LogCapture log;
+            PlayerPrefs::Open(file);
+            if (!log.Contains(LogLevel::Error, "the folder " + folder.string() + " is read-only"))
+                return 5;
+            const int atOpen = log.Count(LogLevel::Error, "");
+            PlayerPrefs::SetInt("coin", 10);
+            PlayerPrefs::Save();
+            PlayerPrefs::Close();
+            if (log.Count(LogLevel::Error, "") != atOpen) return 6;
+        }
+        // Full.
+        if (::umount(folder.c_str()) != 0) return 77;
+        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) return 77;
+        {
+            std::ofstream filler(folder / "filler", std::ios::binary);
+            const std::string block(4096, 'x');
+            for (int i = 0; i < 64 && filler; ++i)
+                filler.write(block.data(), block.size());
+        }
+        LogCapture log;
+        if (PlayerPrefs::Open(file)) {
+            PlayerPrefs::SetString("big", std::string(100000, 'b'));
+            PlayerPrefs::Save();
+        }
+        PlayerPrefs::Close();
+        if (!log.Contains(LogLevel::Error,
+                          "the disk holding the folder " + folder.string() + " is full"))
+            return 7;
+        return 0;
+    });
+    if (rc == 77) GTEST_SKIP() << "mounting a small file system is not allowed here";
+    EXPECT_EQ(rc, 0);
 }
 
 TEST(PlayerPrefsDefault, UseBeforeOpenOpensTheFileInThePersistentDataFolder) {

@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "UiTestUtil.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PlaceholderArt.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -39,6 +41,7 @@ class RenderTest : public ::testing::Test {
     }
     void TearDown() override {
         SpriteLibrary::Clear();
+        SpriteLibrary::ClearArt();
         Paths::ResetToDefaults();
     }
     RenderService& render() { return tw.world().Service<RenderService>(); }
@@ -257,6 +260,79 @@ TEST(SpriteFromTextureTest, AnEmptyOrDamagedTextureMakesNoSprite) {
     EXPECT_FALSE(Sprite::FromTexture(CapturedImage{2, 2, std::vector<std::uint8_t>(15)}, {0, 0}));
     EXPECT_FALSE(Sprite::FromTexture(CapturedImage{1, 1, std::vector<std::uint8_t>(4)}, {0, 0}, 0));
     EXPECT_EQ(log.Count(LogLevel::Warning, "Sprite 'texture'"), 3);
+}
+
+}  // namespace
+
+namespace {
+
+void WriteText(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// A picture named by the art manifest: the sprite the code defines takes it, draws it at its
+// own size, and the developer's switch brings its placeholder back.
+TEST_F(RenderTest, AnSvgPictureDrawsForItsSpriteAndThePlaceholderSwitchHidesIt) {
+    WriteText(tw.dataDir() / "Art" / "halves.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">
+                 <rect width="5" height="10" fill="#ff0000"/>
+                 <rect x="5" width="5" height="10" fill="#0000ff"/></svg>)");
+    ASSERT_EQ(SpriteManifest::LoadArtFromText(R"([
+        {"name": "Halves", "image": "Art/halves.svg"},
+        {"name": "Lost", "image": "Art/none.svg"}])"),
+              1);
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Warning, "'Lost' has no file 'Art/none.svg'"));
+    const auto add = [] {
+        Sprite s;
+        s.name = "Halves";
+        s.pixelSize = {100, 100};
+        s.placeholderColor = Color::green();
+        s.placeholderShape = PlaceholderShape::Rect;
+        SpriteLibrary::Add(s);
+    };
+    add();
+    EXPECT_EQ(SpriteLibrary::Get("Halves")->imagePath, "Art/halves.svg");
+    SpriteRenderer& sr = AddWorldSprite("Halves", {0, 0}, 1, 0);
+    tw.Step();
+    CapturedImage img = CaptureThroughPng();
+    ExpectPixel(img, 250, 480, {255, 0, 0, 255}, "the picture's left half");
+    ExpectPixel(img, 290, 480, {0, 0, 255, 255}, "the picture's right half");
+
+    PlaceholderArt::SetForced(true);
+    add();  // a fresh sprite: textures are made once per sprite
+    sr.SetSprite(SpriteLibrary::Get("Halves"));
+    tw.Step();
+    img = CaptureThroughPng();
+    PlaceholderArt::SetForced(false);
+    ExpectPixel(img, 250, 480, {0, 255, 0, 255}, "the placeholder, by the switch");
+}
+
+// A sliced image keeps its picture's border whole at any size and stretches the middle.
+TEST_F(RenderTest, ASlicedImageKeepsItsBorderAndStretchesItsMiddle) {
+    WriteText(tw.dataDir() / "Art" / "frame.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30" viewBox="0 0 30 30">
+                 <rect width="30" height="30" fill="#ff0000"/>
+                 <rect x="10" y="10" width="10" height="10" fill="#00ff00"/></svg>)");
+    ASSERT_EQ(SpriteManifest::LoadArtFromText(
+                  R"([{"name": "Frame", "image": "Art/frame.svg", "size": [30, 30],
+                       "border": [10, 10, 10, 10]}])"),
+              1);
+    Canvas& canvas = uitest::MakeCanvas();
+    Image& sliced = uitest::MakeImage("Sliced", canvas.transform(), {200, 100});
+    sliced.SetSprite("Frame");
+    sliced.type = ImageType::Sliced;
+    Image& simple = uitest::MakeImage("Simple", canvas.transform(), {200, 100}, {0, -300});
+    simple.SetSprite("Frame");
+    tw.Step();
+    const CapturedImage img = CaptureThroughPng();
+    // The sliced one spans x 170..370, y 430..530.
+    ExpectPixel(img, 175, 435, {255, 0, 0, 255}, "a corner");
+    ExpectPixel(img, 185, 480, {0, 255, 0, 255}, "the middle, 15 px in: the border stays 10");
+    ExpectPixel(img, 365, 480, {255, 0, 0, 255}, "the right border");
+    ExpectPixel(img, 270, 480, {0, 255, 0, 255}, "the stretched middle");
+    // Drawn simple, the same picture's border grows with it (a third of the width).
+    ExpectPixel(img, 185, 780, {255, 0, 0, 255}, "the simple image's stretched border");
 }
 
 }  // namespace

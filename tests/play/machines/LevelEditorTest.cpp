@@ -2,13 +2,17 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "data/ConfigManager.h"
+#include "data/ConfigShop.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/runtime/WindowBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "play/editor/LevelEditBehavior.h"
 #include "play/editor/MachineManager.h"
+#include "play/editor/TestSpam.h"
 #include "tests/play/machines/MachineFixture.h"
 
 namespace machines_test {
@@ -23,6 +27,7 @@ struct Editor {
         editor = engine::GameObject::Find("LevelEditor")->GetComponent<LevelEditBehavior>();
     }
     ~Editor() {
+        ConfigManager::Reset();
         ZQConfigManager::configMachine.reset();
         ZQConfigManager::configPattern.reset();
         ZQConfigManager::configLevel.reset();
@@ -86,6 +91,35 @@ TEST(LevelEditorTest, TheTouchToolMovesAMachineAndTurnsItByItsHandle) {
     EXPECT_NEAR(up.x, 1, 0.05);
     EXPECT_NEAR(up.y, 0, 0.05);
     EXPECT_NEAR(m->transform().position().x, target.x, 0.05);  // turning does not move it
+}
+
+TEST(LevelEditorTest, AMachineOnThePlayFieldSwitchesTheTouchToolsColliderOff) {
+    Editor f;
+    MachineHandler* m = f.Direct(2);
+    ASSERT_TRUE(m && TestSpam::instance && TestSpam::instance->_collider);
+    const engine::Collider2D& tool = *TestSpam::instance->_collider;
+    const engine::Vector3 below{0, LaunchPhysics::kViewBottom - 3, 0};
+    f.Drag(f.Screen(m->transform().position()), f.Screen(below));
+    f.tw.Step(3);
+    EXPECT_TRUE(tool.enabled());
+    f.Drag(f.Screen(below), f.Screen({0, -4, 0}));
+    f.tw.Step(3);
+    EXPECT_FALSE(tool.enabled()) << "the machine is on the field";
+    f.Drag(f.Screen({0, -4, 0}), f.Screen(below));
+    f.tw.Step(3);
+    EXPECT_TRUE(tool.enabled());
+}
+
+TEST(LevelEditorTest, TheTouchToolLoadsTheSecondFrameworksTables) {
+    Editor f;
+    EXPECT_TRUE(ConfigManager::configShop) << "loaded when the tool was created";
+    std::shared_ptr<ConfigShop> table;
+    TestSpam::LoadDataConfig(table, {"Config/ConfigShop"});
+    ASSERT_TRUE(table);
+    EXPECT_EQ(f.tw.log().Count(engine::LogLevel::Warning, "Config loaded:" + table->GetName()), 1);
+    TestSpam::LoadDataConfig(table, {""});  // a failure is logged, the caller goes on
+    EXPECT_TRUE(f.tw.log().Contains(engine::LogLevel::Error,
+                                    "Load Config Error:" + table->GetName() + ", "));
 }
 
 TEST(LevelEditorTest, EditsAreReadBackAndReloadsStartFromTheRecord) {

@@ -165,6 +165,10 @@ TEST(ScaffoldingTest, TheCollectionManagerTakesBackAllItMade) {
     EXPECT_FALSE(wy.SpawnCatchedCat("missing"));  // no crash on an unknown name
     // Not a carried object: nothing comes back and nothing stays in play.
     EXPECT_FALSE(wy.SpawnInBottleObject("plain", {}));
+    EXPECT_EQ(&wy.GetlistActiveBottle(), &wy.listActiveBottle);
+    EXPECT_EQ(wy.GetlistActiveBottle().size(), 2u);
+    EXPECT_EQ(&wy.GetlistActiveInBottle(), &wy.listActiveCat);
+    EXPECT_TRUE(wy.GetlistActiveInBottle().empty());
     wy.Reset();
     EXPECT_TRUE(wy.listActiveBottle.empty());
     EXPECT_TRUE(wy.listActiveEffect.empty());

@@ -68,7 +68,10 @@ TEST(TimedEffectsTest, RunsCountRealTimeOnlyWhilePlayRuns) {
     Level f;
     auto& speed = f.Kind<BuffSpeedEffect>(EffectID::BuffSpeed);
     speed.Init(5, 2);
+    EXPECT_FALSE(speed.Run().valid());
     f.registry->Throw(EffectID::BuffSpeed);
+    const engine::RoutineHandle run = speed.Run();
+    EXPECT_TRUE(run.IsRunning());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2);
     f.tw.StepSeconds(2);
     f.gpm->isRun = false;  // a pause
@@ -83,6 +86,8 @@ TEST(TimedEffectsTest, RunsCountRealTimeOnlyWhilePlayRuns) {
     EXPECT_NEAR(f.RunOut(EffectID::BuffSpeed), 3, 0.05);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(speed.Duration(), 0);
+    EXPECT_EQ(speed.Run().id(), run.id());
+    EXPECT_FALSE(speed.Run().IsRunning());
 }
 
 TEST(TimedEffectsTest, FreezeStopsTheLevelClockSlowsTimeAndIsRefusedOffScaleOne) {

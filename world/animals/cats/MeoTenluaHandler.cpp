@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/Utils.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/time/Time.h"
@@ -65,9 +65,9 @@ void MeoTenluaHandler::StartMoveCircle() {
 }
 
 void MeoTenluaHandler::MoveToCircle() {
-    engine::RandomGenerator& rng = Utils::rand();
-    const float first = -360.0f + 720.0f * static_cast<float>(rng.NextDouble());
-    const float second = rng.Next(0, 2) == 0 ? -400.0f : 400.0f;
+    // The engine's source, so the game's own seeded draws do not shift when a rocket cat flies.
+    const float first = engine::Random::Range(-360.0f, 360.0f);
+    const float second = engine::Random::Range(0, 2) == 0 ? -400.0f : 400.0f;
     engine::Sequence& s = engine::Tweens::NewSequence();
     s.Append(engine::Tweens::LocalRotate(transform(), {0, 0, first}, 2,
                                          engine::RotateMode::FastBeyond360));
