@@ -7,7 +7,6 @@
 namespace assets {
 
 namespace text {
-inline constexpr int kPlay = 101;
 inline constexpr int kMusic = 102;
 inline constexpr int kViewIntro = 103;
 inline constexpr int kTagline = 104;

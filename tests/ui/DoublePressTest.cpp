@@ -22,15 +22,6 @@ namespace {
 
 class DoublePressTest : public MenuFixture {
   protected:
-    void PlayLevel(int level) {
-        engine::PlayerPrefs::SetInt(Tutorial::kLessonDone + std::to_string(level), 1);
-        ToMainMenu();
-        Tap("MenuCanvas/LevelChoose/Grid/" + std::to_string(level));
-        ASSERT_TRUE(ArriveAt("Scene_ActionPhase"));
-        ASSERT_TRUE(tw.StepUntil(
-            [] { return GamePlayManager::instance && GamePlayManager::instance->IsRunning(); }, 300,
-            kDt));
-    }
     int LevelLoads() {
         return tw.log().Count(engine::LogLevel::Info, ">>> Load scene action: Scene_ActionPhase");
     }

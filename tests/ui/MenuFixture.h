@@ -14,8 +14,11 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
+#include "play/GamePlayManager.h"
 #include "ui/UIPopupManager.h"
+#include "ui/tutorial/Tutorial.h"
 
 namespace uitest {
 
@@ -90,6 +93,17 @@ class MenuFixture : public ::testing::Test {
         Tap("Canvas/Group/Play");
         ASSERT_TRUE(ArriveAt("Scene_MainMenu"));
         tw.StepSeconds(0.3, kDt);
+    }
+    // From the grid into `level`, until play runs, as a player who has had its lesson (so the
+    // lesson holds nothing back).
+    void PlayLevel(int level) {
+        engine::PlayerPrefs::SetInt(Tutorial::kLessonDone + std::to_string(level), 1);
+        ToMainMenu();
+        Tap("MenuCanvas/LevelChoose/Grid/" + std::to_string(level));
+        ASSERT_TRUE(ArriveAt("Scene_ActionPhase"));
+        ASSERT_TRUE(tw.StepUntil(
+            [] { return GamePlayManager::instance && GamePlayManager::instance->IsRunning(); }, 300,
+            kDt));
     }
 
     engine::TestWorld tw;

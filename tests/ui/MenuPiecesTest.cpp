@@ -32,15 +32,6 @@ class MenuPiecesTest : public MenuFixture {
     std::string Text(const std::string& path) {
         return Object(path).GetComponent<engine::Label>()->text;
     }
-    void PlayLevel(int level) {
-        engine::PlayerPrefs::SetInt(Tutorial::kLessonDone + std::to_string(level), 1);
-        ToMainMenu();
-        Tap("MenuCanvas/LevelChoose/Grid/" + std::to_string(level));
-        ASSERT_TRUE(ArriveAt("Scene_ActionPhase"));
-        ASSERT_TRUE(tw.StepUntil(
-            [] { return GamePlayManager::instance && GamePlayManager::instance->IsRunning(); }, 300,
-            kDt));
-    }
 };
 
 // The settings' language button switches every localised label at once, the choice is
@@ -64,7 +55,7 @@ TEST_F(MenuPiecesTest, TheLanguageChoiceRelabelsTheSettingsAndTheTitle) {
     engine::SceneManager::LoadSceneImmediate("Scene_Login");
     tw.Step(2, kDt);
     EXPECT_EQ(Text("Canvas/Tagline"), "Chem chai, bat meo!");
-    EXPECT_EQ(Text("Canvas/Group/Play/Text"), "Choi");
+    EXPECT_EQ(Text("Canvas/Group/Intro/Text"), "Mo dau");
 
     // Round the choices and back to English; a language the font cannot draw is skipped.
     ToMainMenu();

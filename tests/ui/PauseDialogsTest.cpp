@@ -21,17 +21,6 @@ namespace {
 
 class PauseDialogsTest : public MenuFixture {
   protected:
-    // From the grid into `level`, until play runs.
-    void PlayLevel(int level) {
-        // A player who has had the level's lesson: the pause button is not held back by it.
-        engine::PlayerPrefs::SetInt(Tutorial::kLessonDone + std::to_string(level), 1);
-        ToMainMenu();
-        Tap("MenuCanvas/LevelChoose/Grid/" + std::to_string(level));
-        ASSERT_TRUE(ArriveAt("Scene_ActionPhase"));
-        ASSERT_TRUE(tw.StepUntil(
-            [] { return GamePlayManager::instance && GamePlayManager::instance->IsRunning(); }, 300,
-            kDt));
-    }
     void Pause() {
         Tap("HudCanvas/Top/Pause");
         ASSERT_NE(Current<UIPauseGame>(), nullptr);
