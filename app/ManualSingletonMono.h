@@ -6,7 +6,7 @@
 #include <typeinfo>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 
@@ -17,9 +17,10 @@ class ManualSingletonMono : public engine::Behaviour {
     // answers an empty Ref; using an empty Ref throws, which the engine catches and logs.
     static engine::Ref<T> Instance() {
         if (!instance) {
-            engine::Log::Error(
+            engine::LogLine(
+                engine::LogLevel::Error,
                 "Khong tim thay Object chua mono nay. Phai add san object nay vao scene " +
-                TypeNameOf());
+                    TypeNameOf());
         }
         return instance;
     }
@@ -40,7 +41,8 @@ class ManualSingletonMono : public engine::Behaviour {
             return false;
         }
         instance = engine::Ref<T>(static_cast<T*>(this));
-        if (!instance) engine::Log::Error("Awake xong van NULL " + TypeNameOf());
+        if (!instance)
+            engine::LogLine(engine::LogLevel::Error, "Awake xong van NULL " + TypeNameOf());
         return true;
     }
 

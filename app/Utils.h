@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/Text.h"
 #include "engine/core/RandomGenerator.h"

@@ -5,6 +5,7 @@
 
 #include "app/BadWordExtension.h"
 #include "app/Utils.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/core/Paths.h"
 #include "engine/storage/Files.h"

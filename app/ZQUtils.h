@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/Ref.h"
@@ -233,7 +233,9 @@ T* ZQUtils::CreateUIItem(const engine::Ref<engine::GameObject>& prefab, engine::
     copy->transform().SetParent(parent, true);
     ResetLocal(copy->transform(), false);
     T* item = copy->GetComponent<T>();
-    if (!item) engine::Log::Warning("CreateUIItem: " + copy->name() + " has no such component");
+    if (!item)
+        engine::LogLine(engine::LogLevel::Warning,
+                        "CreateUIItem: " + copy->name() + " has no such component");
     return item;
 }
 

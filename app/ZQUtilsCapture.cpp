@@ -4,6 +4,7 @@
 
 #include "app/ZQUtils.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/ScreenCapture.h"

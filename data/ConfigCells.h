@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/LogFwd.h"
 #include "engine/core/Text.h"
 
 class ConfigCells {
@@ -24,8 +24,8 @@ class ConfigCells {
             if (const auto v = engine::Text::TryParseEnum<E>(item))
                 out.push_back(*v);
             else
-                engine::Log::Warning("Config: '" + std::string(item) +
-                                     "' is no known name, skipped");
+                engine::LogLine(engine::LogLevel::Warning,
+                                "Config: '" + std::string(item) + "' is no known name, skipped");
         }
         return out;
     }

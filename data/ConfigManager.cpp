@@ -4,6 +4,7 @@
 
 #include "data/ConfigVersion.h"
 #include "data/TextFileUtils.h"
+#include "engine/core/Log.h"
 #include "online/messages/MessageManager.h"
 #include "online/messages/NetworkConfigComp.h"
 

@@ -28,7 +28,7 @@
 #include "data/ConfigShop.h"
 #include "data/ConfigTip.h"
 #include "data/ConfigUserItem.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogFwd.h"
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 
@@ -102,7 +102,7 @@ class ConfigManager : public Singleton<ConfigManager> {
     static void LoadDataConfigFromString(std::shared_ptr<T>& table,
                                          const std::vector<std::string>& texts) {
         if (LoadWith(table, texts, [](T& t, const std::string& text) { t.LoadFromString(text); }))
-            engine::Log::Warning("Config loaded:" + table->GetName());
+            engine::LogLine(engine::LogLevel::Warning, "Config loaded:" + table->GetName());
     }
 
     // Forgets every table and map (tests, a new world).
@@ -122,8 +122,9 @@ class ConfigManager : public Singleton<ConfigManager> {
         } catch (const std::exception& e) {
             // The error's kind with its message, so a log reader tells a missing resource
             // from a failing read.
-            engine::Log::Error("Load Config Error:" + (table ? table->GetName() : std::string()) +
-                               ", " + engine::ShortTypeName(typeid(e).name()) + ": " + e.what());
+            engine::LogLine(engine::LogLevel::Error,
+                            "Load Config Error:" + (table ? table->GetName() : std::string()) +
+                                ", " + engine::ShortTypeName(typeid(e).name()) + ": " + e.what());
             return false;
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/TypeCodeExtensions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/Resources.h"

@@ -25,7 +25,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/LogFwd.h"
 #include "engine/core/Reflection.h"
 
 namespace ZQFramework {
@@ -130,7 +130,8 @@ class ZQConfigDataTable : public ZQConfigDataTableBase {
             const TIndex& key = field->Ref<TIndex>(const_cast<T*>(&record));
             auto [it, added] = raw->entries.try_emplace(key);
             if (!added && !canMulti)
-                engine::Log::Error("Trung id: " + recordTypeName + "," + KeyText(key));
+                engine::LogLine(engine::LogLevel::Error,
+                                "Trung id: " + recordTypeName + "," + KeyText(key));
             it->second.push_back(&record);
         }
     }

@@ -1,5 +1,7 @@
 #include "data/ZQConfigManager.h"
 
+#include "engine/core/Log.h"
+
 using engine::Log;
 
 engine::Routine ZQConfigManager::LoadAll(std::function<void()> onLoaded, bool forceUnload) {

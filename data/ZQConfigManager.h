@@ -18,7 +18,7 @@
 #include "data/ConfigPattern.h"
 #include "data/ConfigString.h"
 #include "data/ConfigTutorial.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogFwd.h"
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 
@@ -50,8 +50,9 @@ class ZQConfigManager : public Singleton<ZQConfigManager> {
             for (const auto& path : paths)
                 field->LoadFromAssetPath(path);
         } catch (const std::exception& e) {
-            engine::Log::Error("Load Config Error: " + engine::ShortTypeName(typeid(T).name()) +
-                               "," + ErrorText(e));
+            engine::LogLine(engine::LogLevel::Error,
+                            "Load Config Error: " + engine::ShortTypeName(typeid(T).name()) + "," +
+                                ErrorText(e));
         }
     }
     template <typename T>
@@ -61,7 +62,7 @@ class ZQConfigManager : public Singleton<ZQConfigManager> {
             for (const auto& text : texts)
                 field->LoadFromString(text);
         } catch (const std::exception& e) {
-            engine::Log::Error("Load Config Error:" + ErrorText(e));
+            engine::LogLine(engine::LogLevel::Error, "Load Config Error:" + ErrorText(e));
         }
     }
 

@@ -7,6 +7,11 @@
 #include <memory>
 
 namespace engine {
+
+void LogLine(LogLevel level, std::string_view message) {
+    Log::Write(level, message);
+}
+
 namespace {
 
 struct SinkEntry {

@@ -2,7 +2,7 @@
 // Engine log: info, warning, error. Thread-safe; writes to stderr and an optional file, and
 // can be captured (tests read what was logged). Each output has a lowest level it takes; a
 // line no output takes is dropped before it is formatted, for the cost of one atomic load.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <atomic>
 #include <functional>
@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "engine/core/LogFwd.h"
 
-enum class LogLevel { Info, Warning, Error };
+namespace engine {
 
 std::string_view LogLevelName(LogLevel level);
 

@@ -16,7 +16,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
-#include "engine/core/Log.h"
 #include "engine/time/RoutineScheduler.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogFwd.h"
 #include "engine/core/Reflection.h"
 
 namespace engine {
@@ -70,7 +70,7 @@ class UIEvent {
     static void CallBound(const Persistent& p, ValueList eventArgs) {
         Object* target = p.target.get();
         if (!target) {
-            Log::Warningf("UI event: the target of '{}' is gone", p.method);
+            LogLine(LogLevel::Warning, "UI event: the target of '" + p.method + "' is gone");
             return;
         }
         const ValueList args = p.argument ? ValueList{*p.argument} : std::move(eventArgs);
@@ -79,8 +79,9 @@ class UIEvent {
             [&] {
                 if (!InvokeOn(*target, p.method, args) &&
                     !(args.size() == 1 && !p.argument && InvokeOn(*target, p.method, {})))
-                    Log::Warningf("UI event: {} has no method '{}' taking {} argument(s)",
-                                  target->TypeName(), p.method, args.size());
+                    LogLine(LogLevel::Warning, "UI event: " + target->TypeName() +
+                                                   " has no method '" + p.method + "' taking " +
+                                                   std::to_string(args.size()) + " argument(s)");
             });
     }
 

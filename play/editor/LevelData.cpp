@@ -1,6 +1,7 @@
 #include "play/editor/LevelData.h"
 
 #include "data/ZQConfigManager.h"
+#include "engine/core/Log.h"
 
 LevelData::LevelData(int id) : level(id) {
     auto& table = ZQConfigManager::configLevel;

@@ -1,6 +1,7 @@
 #include "play/machines/MachineData.h"
 
 #include "data/ZQConfigManager.h"
+#include "engine/core/Log.h"
 
 MachineData::MachineData(int id) : id(id) {
     if (!ZQConfigManager::configMachine)

@@ -1,6 +1,7 @@
 #include "play/machines/PatternData.h"
 
 #include "data/ZQConfigManager.h"
+#include "engine/core/Log.h"
 
 namespace {
 
