@@ -28,17 +28,9 @@ class DoublePressTest : public MenuFixture {
 };
 
 TEST_F(DoublePressTest, BuyingABoosterTwiceInOneFrameBuysOnePack) {
-    UserData::instance->Inventory().erase("Lightning");
-    UserData::instance->coin = 1000;
-    ToMainMenu();
-    Tap("MenuCanvas/BottomCenter/Classic");
-    tw.StepSeconds(1.0, kDt);
-    auto* dialog = Current<UIEnterGameDlg>();
+    auto* dialog = OpenLightningPurchase();
     ASSERT_NE(dialog, nullptr);
-    Tap(dialog->boosterItems[1]->gameObject());
-    tw.StepSeconds(1.0, kDt);
     auto* buy = Current<UIBuyBooster>();
-    ASSERT_NE(buy, nullptr);
     const int price = buy->config->price;
     const int pack = buy->config->amount;
     DoubleTap("Canvas/UIBuyBooster/Frame/Buy");

@@ -18,6 +18,9 @@
 #include "engine/ui/RectTransform.h"
 #include "play/GamePlayManager.h"
 #include "ui/UIPopupManager.h"
+#include "ui/dialogs/BoosterItem.h"
+#include "ui/dialogs/UIBuyBooster.h"
+#include "ui/dialogs/UIEnterGameDlg.h"
 #include "ui/tutorial/Tutorial.h"
 
 namespace uitest {
@@ -104,6 +107,22 @@ class MenuFixture : public ::testing::Test {
         ASSERT_TRUE(tw.StepUntil(
             [] { return GamePlayManager::instance && GamePlayManager::instance->IsRunning(); }, 300,
             kDt));
+    }
+
+    // With 1000 coins and no Lightning, from the title into Classic's pre-game dialog, then a
+    // tap on the Lightning slot: answers the pre-game dialog, the buy dialog now over it (null
+    // when either did not open).
+    UIEnterGameDlg* OpenLightningPurchase() {
+        UserData::instance->Inventory().erase("Lightning");
+        UserData::instance->coin = 1000;
+        ToMainMenu();
+        Tap("MenuCanvas/BottomCenter/Classic");
+        tw.StepSeconds(1.0, kDt);
+        auto* dialog = Current<UIEnterGameDlg>();
+        if (!dialog || dialog->boosterItems.size() != 2u) return nullptr;
+        Tap(dialog->boosterItems[1]->gameObject());
+        tw.StepSeconds(1.0, kDt);
+        return Current<UIBuyBooster>() ? dialog : nullptr;
     }
 
     engine::TestWorld tw;

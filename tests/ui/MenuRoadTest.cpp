@@ -290,17 +290,8 @@ TEST_F(MenuRoadTest, ATapBesideThePreGameDialogClosesIt) {
 // A booster with none owned opens the buy dialog; a purchase takes the price, adds the pack
 // and comes back to the pre-game dialog, where the booster can then be chosen.
 TEST_F(MenuRoadTest, ABoosterIsBoughtAndChosenFromThePreGameDialog) {
-    UserData::instance->Inventory().erase("Lightning");
-    UserData::instance->coin = 1000;
-    ToMainMenu();
-    Tap("MenuCanvas/BottomCenter/Classic");
-    tw.StepSeconds(1.0, kDt);
-    auto* dialog = Current<UIEnterGameDlg>();
+    auto* dialog = OpenLightningPurchase();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(dialog->boosterItems.size(), 2u);
-    Tap(dialog->boosterItems[1]->gameObject());
-    tw.StepSeconds(1.0, kDt);
-    ASSERT_NE(Current<UIBuyBooster>(), nullptr);
     const int price = Current<UIBuyBooster>()->config->price;
     const int pack = Current<UIBuyBooster>()->config->amount;
     Tap("Canvas/UIBuyBooster/Frame/Buy");

@@ -23,7 +23,7 @@ using uitest::MenuFixture;
 
 namespace {
 
-class MenuPiecesTest : public MenuFixture {
+class MenuWidgetsTest : public MenuFixture {
   protected:
     void TearDown() override {
         GameSettingManager::Instance().SetLanguage(Language::English);
@@ -36,7 +36,7 @@ class MenuPiecesTest : public MenuFixture {
 
 // The settings' language button switches every localised label at once, the choice is
 // stored, and the title reads it on the next visit.
-TEST_F(MenuPiecesTest, TheLanguageChoiceRelabelsTheSettingsAndTheTitle) {
+TEST_F(MenuWidgetsTest, TheLanguageChoiceRelabelsTheSettingsAndTheTitle) {
     EXPECT_EQ(Text("Canvas/Tagline"), "Slice the bottles, catch the cats!");
     ToMainMenu();
     Tap("MenuCanvas/TopBar/Setting");
@@ -67,7 +67,7 @@ TEST_F(MenuPiecesTest, TheLanguageChoiceRelabelsTheSettingsAndTheTitle) {
 }
 
 // The title's intro button plays the intro and comes back to the title, whose buttons work.
-TEST_F(MenuPiecesTest, TheIntroFromTheTitleReturnsToTheTitle) {
+TEST_F(MenuWidgetsTest, TheIntroFromTheTitleReturnsToTheTitle) {
     tw.StepSeconds(1.1, kDt);
     Tap("Canvas/Group/Intro");
     ASSERT_TRUE(ArriveAt("Scene_Intro"));
@@ -79,7 +79,7 @@ TEST_F(MenuPiecesTest, TheIntroFromTheTitleReturnsToTheTitle) {
 }
 
 // The menu clears the particles left from before and keeps its templates out of sight.
-TEST_F(MenuPiecesTest, TheMenuStartsWithNoParticlesAndHiddenTemplates) {
+TEST_F(MenuWidgetsTest, TheMenuStartsWithNoParticlesAndHiddenTemplates) {
     auto& particles = *ParticleManager::Instance();
     particles.Play(ParticleManager::ParticleType::Star, {}, &Object("Canvas").transform(), 0.1f);
     ASSERT_FALSE(particles.particlesDict.empty());
@@ -93,7 +93,7 @@ TEST_F(MenuPiecesTest, TheMenuStartsWithNoParticlesAndHiddenTemplates) {
     EXPECT_EQ(Object("MenuCanvas/LevelChoose/Grid").transform().childCount(), 30);
 }
 
-TEST_F(MenuPiecesTest, TheModeChooserShowsOneTextAndItsParent) {
+TEST_F(MenuWidgetsTest, TheModeChooserShowsOneTextAndItsParent) {
     auto& canvas = Object("Canvas");
     const auto text = [&](const char* name) {
         auto& holder = engine::GameObject::Create(std::string(name) + "Box");
@@ -123,7 +123,7 @@ TEST_F(MenuPiecesTest, TheModeChooserShowsOneTextAndItsParent) {
 }
 
 // The HUD's panel countdown only logs, every 0.05 s until its percent is spent.
-TEST_F(MenuPiecesTest, TheHudsHidePanelLogsUntilItsPercentIsSpent) {
+TEST_F(MenuWidgetsTest, TheHudsHidePanelLogsUntilItsPercentIsSpent) {
     PlayLevel(3);
     GameUIHandler& hud = *GamePlayManager::instance->uiContainer;
     tw.log().Clear();
@@ -134,7 +134,7 @@ TEST_F(MenuPiecesTest, TheHudsHidePanelLogsUntilItsPercentIsSpent) {
 
 // The continue offer's recap logs each mission's remaining amount and total, and its panel
 // can switch a named child.
-TEST_F(MenuPiecesTest, TheMissionRecapLogsItsMissionsAndSwitchesAChild) {
+TEST_F(MenuWidgetsTest, TheMissionRecapLogsItsMissionsAndSwitchesAChild) {
     PlayLevel(8);
     GameResultManager& result = *GamePlayManager::instance->resultManager;
     ASSERT_FALSE(result.GetItemRequirePass().empty());
