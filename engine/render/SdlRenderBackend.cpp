@@ -1,17 +1,13 @@
 #include "engine/render/SdlRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/render/PlaceholderArt.h"
-#include "engine/core/Paths.h"
+#include "engine/render/SpritePicture.h"
 
 namespace engine {
 namespace {
@@ -23,66 +19,6 @@ SDL_Texture* ToTexture(SDL_Renderer* r, SDL_Surface* s) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
-}
-
-// A copy of pixels held in memory (the texture is made from it at once).
-SurfacePtr SurfaceOf(const CapturedImage& image) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() !=
-            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
-        return nullptr;
-    SurfacePtr s(
-        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!s) return nullptr;
-    const auto row = static_cast<std::size_t>(image.width) * 4;
-    auto* pixels = static_cast<std::uint8_t*>(s->pixels);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(s->pitch),
-                    image.rgba.data() + static_cast<std::size_t>(y) * row, row);
-    return s;
-}
-
-bool IsSvg(const std::string& path) {
-    return path.size() > 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
-}
-
-// A vector picture is rasterised once, at the sprite's pixel size, which is the size it is
-// laid out to be drawn at.
-SurfacePtr LoadSvg(const std::filesystem::path& path, const Sprite& s) {
-    SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
-    if (!rw) return nullptr;
-    const int w = std::clamp(static_cast<int>(std::lround(s.pixelSize.x)), 1, 4096);
-    const int h = std::clamp(static_cast<int>(std::lround(s.pixelSize.y)), 1, 4096);
-    SurfacePtr img(IMG_LoadSizedSVG_RW(rw, w, h));
-    SDL_RWclose(rw);
-    return img;
-}
-
-SurfacePtr LoadImageFile(const Sprite& s) {
-    if (s.imagePath.empty() || PlaceholderArt::Forced()) return nullptr;
-    const auto path = Paths::Resource(s.imagePath);
-    if (!path) return nullptr;
-    SurfacePtr img(IsSvg(s.imagePath) ? LoadSvg(*path, s)
-                                      : SurfacePtr(IMG_Load(path->string().c_str())));
-    if (!img)
-        Log::Warningf("Sprite '{}': cannot read '{}' ({}); drawing its placeholder", s.name,
-                      s.imagePath, IMG_GetError());
-    return img;
-}
-
-// Every pixel fully covering: such a picture needs no blending when drawn at full alpha.
-bool Opaque(SDL_Surface* s) {
-    if (!s) return false;
-    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return true;
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return false;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) +
-                          static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch);
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[x * 4 + 3] != 255) return false;
-    }
-    return true;
 }
 
 // The box a command's vertices span.
@@ -121,6 +57,33 @@ bool Invisible(const DrawVertex* v, std::uint32_t count) {
     return true;
 }
 
+// An unrotated quad with one colour (vertex order 0 1 2 0 2 3 from the corners bottom-left,
+// top-left, top-right, bottom-right): its target box and its texture corners (top-left u v,
+// bottom-right u v).
+bool AsAlignedQuad(const DrawVertex* v, SDL_FRect& dst, float (&uv)[4]) {
+    const DrawVertex& bl = v[0];
+    const DrawVertex& tl = v[1];
+    const DrawVertex& tr = v[2];
+    const DrawVertex& br = v[5];
+    if (bl.position.x != tl.position.x || tr.position.x != br.position.x ||
+        tl.position.y != tr.position.y || bl.position.y != br.position.y)
+        return false;
+    if (tl.position.x > tr.position.x || tl.position.y > bl.position.y) return false;
+    for (int i = 1; i < 6; ++i) {
+        const Color32 a = v[0].color, b = v[i].color;
+        if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return false;
+    }
+    if (tl.uv.x != bl.uv.x || tr.uv.x != br.uv.x || tl.uv.y != tr.uv.y || bl.uv.y != br.uv.y)
+        return false;
+    dst = {tl.position.x, tl.position.y, tr.position.x - tl.position.x,
+           bl.position.y - tl.position.y};
+    uv[0] = tl.uv.x;
+    uv[1] = tl.uv.y;
+    uv[2] = br.uv.x;
+    uv[3] = br.uv.y;
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, bool software) {
@@ -148,6 +111,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window
     if (named && *named && SDL_strcasecmp(named, name.c_str()) != 0)
         Log::Warningf("SDL_RENDER_DRIVER asks for \"{}\", which is not here; drawing with \"{}\"",
                       named, name);
+    b->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Log::Infof("Renderer: {}", name);
     SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
     return b;
@@ -159,6 +123,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(int width, int hei
     b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
                                                  SDL_PIXELFORMAT_RGBA32);
     if (b->surface_) b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+    b->software_ = true;
     if (!b->renderer_) {
         Log::Errorf("No software renderer: {}", SDL_GetError());
         return nullptr;
@@ -199,13 +164,9 @@ SDL_Texture* SdlRenderBackend::SpriteTexture(const std::shared_ptr<const Sprite>
         SDL_DestroyTexture(it->second.texture);  // an old sprite's address, reused
         sprites_.erase(it);
     }
-    SurfacePtr surface = sprite->texture ? SurfaceOf(*sprite->texture) : LoadImageFile(*sprite);
-    if (!surface && sprite->texture)
-        Log::Warningf("Sprite '{}': its pixels do not match its size; drawing a placeholder",
-                      sprite->name);
-    if (!surface) surface = PlaceholderArt::Make(*sprite);
+    const SurfacePtr surface = SpritePicture::Load(*sprite);
     SDL_Texture* t = ToTexture(renderer_, surface.get());
-    sprites_[sprite.get()] = SpriteEntry{sprite, t, t && Opaque(surface.get())};
+    sprites_[sprite.get()] = SpriteEntry{sprite, t, t && SpritePicture::Opaque(surface.get())};
     return t;
 }
 
@@ -261,8 +222,11 @@ bool SdlRenderBackend::OpaqueTexture(const engine::DrawCommand& c) const {
 
 void SdlRenderBackend::FlushBatch() {
     if (!batch_.empty()) {
-        if (batchTexture_)
+        if (batchTexture_) {
             SDL_SetTextureBlendMode(batchTexture_, static_cast<SDL_BlendMode>(batchBlend_));
+            SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+            SDL_SetTextureAlphaMod(batchTexture_, 255);
+        }
         SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
                            nullptr, 0);
         ++calls_;
@@ -290,6 +254,7 @@ void SdlRenderBackend::DrawCommand(const DrawList& list, const engine::DrawComma
         if (!opaque || !CoversTarget(v, c.vertexCount, box, target_)) Clear();
     }
     const int blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (software_ && c.vertexCount == 6 && CopyAlignedQuad(tex, v, blend)) return;
     if (tex != batchTexture_ || (tex && blend != batchBlend_)) {
         FlushBatch();
         batchTexture_ = tex;
@@ -301,6 +266,40 @@ void SdlRenderBackend::DrawCommand(const DrawList& list, const engine::DrawComma
                                     {d.color.r, d.color.g, d.color.b, d.color.a},
                                     {d.uv.x, d.uv.y}});
     }
+}
+
+// SDL's software renderer copies an unrotated picture far faster than it fills triangles, and
+// its triangle filler is not safe for every quad a frame holds, so there such quads are copied.
+bool SdlRenderBackend::CopyAlignedQuad(SDL_Texture* tex, const DrawVertex* v, int blend) {
+    SDL_FRect dst;
+    float uv[4];
+    if (!AsAlignedQuad(v, dst, uv)) return false;
+    FlushBatch();
+    batchTexture_ = nullptr;
+    ++calls_;
+    const Color32 col = v[0].color;
+    if (!tex) {
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const float u0 = std::min(uv[0], uv[2]), u1 = std::max(uv[0], uv[2]);
+    const float v0 = std::min(uv[1], uv[3]), v1 = std::max(uv[1], uv[3]);
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)),
+                       static_cast<int>(std::lround(v0 * th)),
+                       std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+                       std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+    int flip = SDL_FLIP_NONE;
+    if (uv[0] > uv[2]) flip |= SDL_FLIP_HORIZONTAL;
+    if (uv[1] > uv[3]) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(blend));
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    return true;
 }
 
 void SdlRenderBackend::Clear() {

@@ -52,6 +52,8 @@ class SdlRenderBackend final : public RenderBackend {
     SDL_Texture* CommandTexture(const engine::DrawCommand& c, bool& skip);
     bool OpaqueTexture(const engine::DrawCommand& c) const;
     void FlushBatch();
+    // Copies an unrotated one-colour quad at once (software renderers); false for other shapes.
+    bool CopyAlignedQuad(SDL_Texture* tex, const DrawVertex* v, int blend);
     void Clear();
     void EvictStaleTexts();
 
@@ -77,6 +79,7 @@ class SdlRenderBackend final : public RenderBackend {
     Color32 clear_;
     Vector2 target_;
     bool clearPending_ = false;
+    bool software_ = false;  // SDL's software renderer
     int calls_ = 0, lastCalls_ = 0;
     long long frame_ = 0;
 };
