@@ -12,6 +12,7 @@
 #include "bench/PlayScene.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SoftwareRenderBackend.h"
 #include "play/GamePlayManager.h"
 #include "play/machines/LaunchPhysics.h"
 #include "play/machines/MachineContainer.h"
@@ -139,5 +140,23 @@ void BM_SdlDirectBusyFrame(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(items.size());
 }
 BENCHMARK(BM_SdlDirectBusyFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame drawn by our own compositor into a buffer of its own.
+void BM_CompositorBusyFrame(benchmark::State& state) {
+    BusyFrame f;
+    if (!f.backend) return state.SkipWithError("no software renderer");
+    std::shared_ptr<engine::SoftwareRenderBackend> compositor{
+        engine::SoftwareRenderBackend::Offscreen(540, 960)};
+    f.render().SetBackend(compositor);
+    compositor->PreloadSprites();
+    f.render().OnRender();
+    // To look at the frame: TAVIMOR_BENCH_PNG=frame.png (beside the SDL one, as frame.png.ours.png)
+    if (const char* png = std::getenv("TAVIMOR_BENCH_PNG"))
+        if (auto img = compositor->Capture()) img->SavePng(std::string(png) + ".ours.png");
+    for (auto _ : state)
+        f.render().OnRender();
+    state.counters["commands"] = static_cast<double>(f.render().lastFrame().commands().size());
+}
+BENCHMARK(BM_CompositorBusyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
