@@ -41,13 +41,14 @@ TAVIMOR_INLINE std::uint32_t Scale(std::uint32_t p, std::uint32_t k) {
 }
 
 // Each channel of p times the same channel of t, / 255, rounded.
+TAVIMOR_INLINE std::uint32_t MultiplyChannel(std::uint32_t p, std::uint32_t t, int shift) {
+    const std::uint32_t m = ((p >> shift) & 0xFFu) * ((t >> shift) & 0xFFu) + 128u;
+    return ((m + (m >> 8)) >> 8) << shift;
+}
+
 TAVIMOR_INLINE std::uint32_t Multiply(std::uint32_t p, std::uint32_t t) {
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t m = ((p >> shift) & 0xFFu) * ((t >> shift) & 0xFFu) + 128u;
-        out |= ((m + (m >> 8)) >> 8) << shift;
-    }
-    return out;
+    return MultiplyChannel(p, t, 0) | MultiplyChannel(p, t, 8) | MultiplyChannel(p, t, 16) |
+           MultiplyChannel(p, t, 24);
 }
 
 // Premultiplied source over the destination.
@@ -218,6 +219,30 @@ void TextureRow(const PixelImage& img, const Row& r, std::uint32_t tint, std::ui
         Put<Blend>(d + i, ApplyTint<K>(Blend4(at(s, t), stride, s, t), tint));
 }
 
+#if defined(__GNUC__)
+TAVIMOR_INLINE U16x8 Div255(U16x8 x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+TAVIMOR_INLINE void StoreTwo(std::uint32_t* d, U16x8 v) {
+    const U8x8 b = __builtin_convertvector(v, U8x8);
+    std::memcpy(d, &b, sizeof b);
+}
+
+// Two pixels of src tinted and put over d.
+template <TintKind K, bool Blend>
+TAVIMOR_INLINE void TintTwo(const std::uint32_t* src, std::uint32_t* d, U16x8 tint) {
+    U16x8 c = LoadTwo(src);
+    if constexpr (K != TintKind::White) c = Div255(c * tint);
+    if constexpr (Blend) {
+        const U16x8 inv = 255 - __builtin_shufflevector(c, c, 3, 3, 3, 3, 7, 7, 7, 7);
+        c += Div255(LoadTwo(d) * inv);
+    }
+    StoreTwo(d, c);
+}
+#endif
+
 template <TintKind K, bool Blend>
 void CopyRow(const std::uint32_t* src, int step, std::uint32_t tint, std::uint32_t* d, int n) {
     if constexpr (K == TintKind::White && !Blend) {
@@ -226,8 +251,37 @@ void CopyRow(const std::uint32_t* src, int step, std::uint32_t tint, std::uint32
             return;
         }
     }
+#if defined(__GNUC__)
+    if constexpr (kVectorPixels) {
+        if (step == 1) {
+            const std::uint32_t both[2] = {tint, tint};
+            const U16x8 tint2 = LoadTwo(both);
+            int i = 0;
+            for (; i + 2 <= n; i += 2)
+                TintTwo<K, Blend>(src + i, d + i, tint2);
+            if (i < n) Put<Blend>(d + i, ApplyTint<K>(src[i], tint));
+            return;
+        }
+    }
+#endif
     for (int i = 0; i < n; ++i, src += step)
         Put<Blend>(d + i, ApplyTint<K>(*src, tint));
+}
+
+// A see-through colour over n pixels.
+void BlendRow(std::uint32_t color, std::uint32_t* d, int n) {
+    int i = 0;
+#if defined(__GNUC__)
+    if constexpr (kVectorPixels) {
+        const std::uint32_t both[2] = {color, color};
+        const U16x8 c = LoadTwo(both);
+        const U16x8 inv = 255 - __builtin_shufflevector(c, c, 3, 3, 3, 3, 7, 7, 7, 7);
+        for (; i + 2 <= n; i += 2)
+            StoreTwo(d + i, c + Div255(LoadTwo(d + i) * inv));
+    }
+#endif
+    for (; i < n; ++i)
+        d[i] = Over(color, d[i]);
 }
 
 template <typename F>
@@ -411,8 +465,7 @@ void PixelRaster::DrawAlignedQuad(const AlignedQuad& q, const PixelImage* image)
             if ((tint >> 24) == 255)
                 std::fill(d, d + n, tint);
             else
-                for (int i = 0; i < n; ++i)
-                    d[i] = Over(tint, d[i]);
+                BlendRow(tint, d, n);
         }
         return;
     }
@@ -511,8 +564,7 @@ void PixelRaster::DrawTriangle(const DrawVertex& a, const DrawVertex& b, const D
             } else if (!blend) {
                 std::fill(d, d + n, tint);
             } else {
-                for (int i = 0; i < n; ++i)
-                    d[i] = Over(tint, d[i]);
+                BlendRow(tint, d, n);
             }
             continue;
         }

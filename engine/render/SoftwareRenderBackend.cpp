@@ -86,7 +86,7 @@ bool CoversTarget(const DrawVertex* v, std::uint32_t count, const Box& b, int w,
 
 // Scaled pictures worth keeping: at least this many pixels, at most this many kept in all (in
 // screens), each let go after this many frames unused.
-constexpr int kScaledMinPixels = 128 * 128;
+constexpr int kScaledMinPixels = 64 * 64;
 constexpr std::size_t kScaledMaxScreens = 3;
 constexpr long long kScaledKeepFrames = 30;
 constexpr std::size_t kSeenMax = 32;
@@ -108,6 +108,8 @@ std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::ForWindow(SDL_Wind
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SoftwareRenderBackend> b(new SoftwareRenderBackend());
     b->window_ = window;
+    b->seen_.reserve(kSeenMax);
+    b->seenBefore_.reserve(kSeenMax);
     if (!b->BindTarget()) {
         Log::Errorf("The window gives no surface to draw in: {}", SDL_GetError());
         return nullptr;
@@ -117,6 +119,8 @@ std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::ForWindow(SDL_Wind
 
 std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::Offscreen(int width, int height) {
     std::unique_ptr<SoftwareRenderBackend> b(new SoftwareRenderBackend());
+    b->seen_.reserve(kSeenMax);
+    b->seenBefore_.reserve(kSeenMax);
     b->width_ = std::max(1, width);
     b->height_ = std::max(1, height);
     b->own_.assign(static_cast<std::size_t>(b->width_) * b->height_, 0xFF000000u);
