@@ -308,15 +308,21 @@ bool SamePoint(const DrawVertex& a, const DrawVertex& b) {
            a.uv.y == b.uv.y;
 }
 
-// The x where the edge crosses the row at y. The ends are taken in one order whichever
-// triangle asks, so two triangles sharing the edge agree on it to the bit.
-float EdgeX(const DrawVertex& p, const DrawVertex& q, float y) {
-    const bool swap = q.position.y < p.position.y ||
-                      (q.position.y == p.position.y && q.position.x < p.position.x);
-    const Vector2 a = swap ? q.position : p.position;
-    const Vector2 b = swap ? p.position : q.position;
-    return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
-}
+// A triangle's edge, its ends taken in one order whichever triangle asks, so that two
+// triangles sharing it agree on where it crosses each row to the bit.
+struct Edge {
+    Vector2 from;
+    float slope = 0;  // x per y
+    Edge(const DrawVertex& p, const DrawVertex& q) {
+        const bool swap = q.position.y < p.position.y ||
+                          (q.position.y == p.position.y && q.position.x < p.position.x);
+        const Vector2 a = swap ? q.position : p.position;
+        const Vector2 b = swap ? p.position : q.position;
+        from = a;
+        slope = b.y != a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f;
+    }
+    float XAt(float y) const { return from.x + (y - from.y) * slope; }
+};
 
 // An attribute's plane over a triangle: its value at the first vertex and its slopes.
 struct Plane {
@@ -342,6 +348,24 @@ void Fixed(float first, float last, int n, float limit, std::int32_t& start, std
     last = ClampFloat(last, -limit, limit);
     start = static_cast<std::int32_t>(first * kOne);
     step = n > 1 ? static_cast<std::int32_t>((last - first) * kOne / static_cast<float>(n - 1)) : 0;
+}
+
+// The same from the row's first value and the plane's step, when both stay well inside the
+// limit (the usual case: no division); else as above.
+void FixedStep(float first, float dx, bool stepOk, int n, float limit, std::int32_t& start,
+               std::int32_t& step) {
+    const float last = first + dx * static_cast<float>(n - 1);
+    if (stepOk && std::fabs(first) < limit && std::fabs(last) < limit) {
+        start = static_cast<std::int32_t>(first * kOne);
+        step = static_cast<std::int32_t>(dx * kOne);
+        return;
+    }
+    Fixed(first, last, n, limit, start, step);
+}
+
+// Whether a plane's step per pixel is gentle enough to step in fixed point.
+bool Steppable(const Plane& p, float limit) {
+    return std::fabs(p.dx) < limit / 4;
 }
 
 }  // namespace
@@ -541,11 +565,13 @@ void PixelRaster::DrawTriangle(const DrawVertex& a, const DrawVertex& b, const D
     const bool blend = !oneColor || (tint >> 24) != 255 || (image && !image->opaque);
     const TintKind kind = KindOf(tint);
     const Vector2 origin = a.position;
+    const Edge longEdge(*top, *bot), upper(*top, *mid), lower(*mid, *bot);
+    const bool sStep = Steppable(s, kTexelLimit), tStep = Steppable(t, kTexelLimit);
 
     for (int y = y0; y < y1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
-        const float xLong = EdgeX(*top, *bot, yc);
-        const float xShort = yc < mid->position.y ? EdgeX(*top, *mid, yc) : EdgeX(*mid, *bot, yc);
+        const float xLong = longEdge.XAt(yc);
+        const float xShort = yc < mid->position.y ? upper.XAt(yc) : lower.XAt(yc);
         const float left = std::min(xLong, xShort), right = std::max(xLong, xShort);
         const int x0 = ClampToInt(std::ceil(left - 0.5f), 0, target_.width);
         const int x1 = ClampToInt(std::ceil(right - 0.5f), 0, target_.width);
@@ -555,8 +581,8 @@ void PixelRaster::DrawTriangle(const DrawVertex& a, const DrawVertex& b, const D
         std::uint32_t* d = target_.pixels + static_cast<std::size_t>(y) * target_.stride + x0;
         Row r;
         if (image) {
-            Fixed(s.At(first, yc, origin), s.At(last, yc, origin), n, kTexelLimit, r.s, r.ds);
-            Fixed(t.At(first, yc, origin), t.At(last, yc, origin), n, kTexelLimit, r.t, r.dt);
+            FixedStep(s.At(first, yc, origin), s.dx, sStep, n, kTexelLimit, r.s, r.ds);
+            FixedStep(t.At(first, yc, origin), t.dx, tStep, n, kTexelLimit, r.t, r.dt);
         }
         if (oneColor) {
             if (image) {
