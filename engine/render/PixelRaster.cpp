@@ -134,61 +134,75 @@ bool RowInside(const PixelImage& img, const Row& r, int n) {
 // One pixel's four channels in 16-bit lanes (two pixels in eight), with GCC's and Clang's
 // vector types: SSE2 or NEON, whichever the target has. The lane order is memory order, so
 // alpha (the top byte) is lane 3 on a little-endian machine.
-typedef std::uint8_t U8x4 __attribute__((vector_size(4)));
 typedef std::uint8_t U8x8 __attribute__((vector_size(8)));
-typedef std::uint16_t U16x4 __attribute__((vector_size(8)));
+typedef std::uint8_t U8x16 __attribute__((vector_size(16)));
 typedef std::uint16_t U16x8 __attribute__((vector_size(16)));
+typedef std::uint32_t U32x4 __attribute__((vector_size(16)));
+typedef std::uint64_t U64x2 __attribute__((vector_size(16)));
 constexpr bool kVectorPixels = std::endian::native == std::endian::little;
 
+// Bytes 0 to 7 as eight 16-bit lanes (SSE2's punpcklbw, NEON's vmovl).
+TAVIMOR_INLINE U16x8 Low8(U8x16 b) {
+    const U8x16 z = {};
+    return (U16x8)__builtin_shufflevector(b, z, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22,
+                                          7, 23);
+}
+
+// Two pixels (p[0], p[1]) in lanes 0-3 and 4-7.
 TAVIMOR_INLINE U16x8 LoadTwo(const std::uint32_t* p) {
-    U8x8 b;
-    std::memcpy(&b, p, sizeof b);
-    return __builtin_convertvector(b, U16x8);
+    std::uint64_t bits;
+    std::memcpy(&bits, p, sizeof bits);
+    const U64x2 w = {bits, 0};
+    return Low8((U8x16)w);
 }
 
-TAVIMOR_INLINE U16x4 Widen(std::uint32_t p) {
-    U8x4 b;
-    std::memcpy(&b, &p, sizeof b);
-    return __builtin_convertvector(b, U16x4);
+// One pixel in lanes 0-3; lanes 4-7 hold nothing.
+TAVIMOR_INLINE U16x8 LoadOne(std::uint32_t p) {
+    const U32x4 w = {p, 0, 0, 0};
+    return Low8((U8x16)w);
 }
 
-TAVIMOR_INLINE std::uint32_t Narrow(U16x4 v) {
-    const U8x4 b = __builtin_convertvector(v, U8x4);
-    std::uint32_t p;
-    std::memcpy(&p, &b, sizeof p);
-    return p;
+TAVIMOR_INLINE std::uint64_t PackTwo(U16x8 v) {
+    const U8x8 b = __builtin_convertvector(v, U8x8);
+    std::uint64_t bits;
+    std::memcpy(&bits, &b, sizeof bits);
+    return bits;
 }
 
 // x / 255 rounded, for x up to 255 * 255.
-TAVIMOR_INLINE U16x4 Div255(U16x4 x) {
+TAVIMOR_INLINE U16x8 Div255(U16x8 x) {
     x += 128;
     return (x + (x >> 8)) >> 8;
 }
 
-// The sample at (s, t) from the texels at p, tinted, put over the pixel at d.
+TAVIMOR_INLINE void StoreTwo(std::uint32_t* d, U16x8 v) {
+    const std::uint64_t bits = PackTwo(v);
+    std::memcpy(d, &bits, sizeof bits);
+}
+
+// The sample at (s, t) from the texels at p, tinted, put over the pixel at d. One pixel sits
+// in lanes 0-3; the blend across takes the right texel from lanes 4-7.
 template <TintKind K, bool Blend>
 TAVIMOR_INLINE void ShadeVector(const std::uint32_t* p, std::size_t stride, std::int32_t s,
-                                std::int32_t t, U16x4 tint, std::uint32_t* d) {
-    if constexpr (Blend) {
-        std::uint64_t rows[2];
-        std::memcpy(&rows[0], p, 8);
-        std::memcpy(&rows[1], p + stride, 8);
-        if ((rows[0] | rows[1]) == 0) return;  // a transparent part of the picture
-    }
+                                std::int32_t t, U16x8 tint, std::uint32_t* d) {
+    std::uint64_t rows[2];
+    std::memcpy(&rows[0], p, 8);
+    std::memcpy(&rows[1], p + stride, 8);
+    if (Blend && (rows[0] | rows[1]) == 0) return;  // a transparent part of the picture
     const std::uint16_t fx = static_cast<std::uint16_t>((static_cast<std::uint32_t>(s) >> 8) & 0xFFu);
     const std::uint16_t fy = static_cast<std::uint16_t>((static_cast<std::uint32_t>(t) >> 8) & 0xFFu);
-    const U16x8 top = LoadTwo(p), bottom = LoadTwo(p + stride);
+    const U64x2 w0 = {rows[0], 0}, w1 = {rows[1], 0};
+    const U16x8 top = Low8((U8x16)w0), bottom = Low8((U8x16)w1);
     const U16x8 v = (top * static_cast<std::uint16_t>(256 - fy) + bottom * fy) >> 8;
-    const U16x4 left = __builtin_shufflevector(v, v, 0, 1, 2, 3);
-    const U16x4 right = __builtin_shufflevector(v, v, 4, 5, 6, 7);
-    U16x4 c = (left * static_cast<std::uint16_t>(256 - fx) + right * fx) >> 8;
+    const U16x8 right = __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
+    U16x8 c = (v * static_cast<std::uint16_t>(256 - fx) + right * fx) >> 8;
     if constexpr (K != TintKind::White) c = Div255(c * tint);
     if constexpr (Blend) {
         const std::uint16_t a = c[3];
         if (a == 0) return;
-        if (a != 255) c += Div255(Widen(*d) * static_cast<std::uint16_t>(255 - a));
+        if (a != 255) c += Div255(LoadOne(*d) * static_cast<std::uint16_t>(255 - a));
     }
-    *d = Narrow(c);
+    *d = static_cast<std::uint32_t>(PackTwo(c));
 }
 #else
 constexpr bool kVectorPixels = false;
@@ -209,7 +223,7 @@ void TextureRow(const PixelImage& img, const Row& r, std::uint32_t tint, std::ui
     };
 #if defined(__GNUC__)
     if constexpr (kVectorPixels) {
-        const U16x4 tint16 = Widen(tint);
+        const U16x8 tint16 = LoadOne(tint);
         for (int i = 0; i < n; ++i, s += r.ds, t += r.dt)
             ShadeVector<K, Blend>(at(s, t), stride, s, t, tint16, d + i);
         return;
@@ -220,16 +234,6 @@ void TextureRow(const PixelImage& img, const Row& r, std::uint32_t tint, std::ui
 }
 
 #if defined(__GNUC__)
-TAVIMOR_INLINE U16x8 Div255(U16x8 x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-}
-
-TAVIMOR_INLINE void StoreTwo(std::uint32_t* d, U16x8 v) {
-    const U8x8 b = __builtin_convertvector(v, U8x8);
-    std::memcpy(d, &b, sizeof b);
-}
-
 // Two pixels of src tinted and put over d.
 template <TintKind K, bool Blend>
 TAVIMOR_INLINE void TintTwo(const std::uint32_t* src, std::uint32_t* d, U16x8 tint) {
