@@ -37,6 +37,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/ScriptedFinger.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/time/Time.h"
 #include "play/GamePlayManager.h"
 #include "ui/dialogs/UIEndWinDlg.h"
 
@@ -137,6 +138,7 @@ class DrawnSizesTest : public ::testing::Test {
     // A stretch of the level as a new player, its lesson included, then the bottles let go
     // until the result dialog has shown for a while.
     void Play(int level) {
+        engine::Time::SetTimeScale(1);  // a lesson left open holds the clock
         engine::SceneManager::LoadSceneImmediate("Scene_MainMenu");
         tw_.Step();
         ASSERT_TRUE(ZQSceneManager::IsInstanceValid());
@@ -148,6 +150,8 @@ class DrawnSizesTest : public ::testing::Test {
             bot_.Play();
             if (look % 150 == 0) finger_.Tap({270, 480});  // on through a lesson's pages
         }
+        ASSERT_TRUE(GamePlayManager::instance);
+        EXPECT_EQ(GamePlayManager::instance->Level(), level);
     }
 
     std::shared_ptr<DrawnSizes> sizes_ = std::make_shared<DrawnSizes>();
