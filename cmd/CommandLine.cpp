@@ -2,12 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-namespace {
-
-constexpr int kBadArguments = 2;
-
-}  // namespace
-
 std::string Joined(const std::vector<std::string>& names) {
     std::string out;
     for (const std::string& name : names)

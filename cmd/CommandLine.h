@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The exit status of every refusal of the command line.
+inline constexpr int kBadArguments = 2;
+
 struct Flags {
     bool headless = false;
     std::string frames;  // checked by Whole

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int kBadArguments = 2;
 constexpr int kNoDisplay = 3;
 
 // What the checked flags ask for.
