@@ -38,6 +38,7 @@
 #include "engine/testing/ScriptedFinger.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/time/Time.h"
+#include "e2e/RoadSeed.h"
 #include "play/GamePlayManager.h"
 #include "ui/dialogs/UIEndWinDlg.h"
 
@@ -45,8 +46,6 @@ namespace {
 
 using engine::Vector2;
 
-constexpr std::uint64_t kSeed = 20261226;
-constexpr int kSecond = 60;  // frames
 constexpr double kSecondsPerLevel = 25;
 
 // The largest on-screen size of each sprite drawn, in screen pixels across its whole picture.
@@ -98,15 +97,6 @@ class DrawnSizes final : public engine::RenderBackend {
     }
 
     std::map<std::string, Vector2> seen_;
-};
-
-// One road every run; made before the world, whose generators take their seeds from it.
-struct Seeded {
-    Seeded() {
-        engine::RandomGenerator::SeedProcess(kSeed);
-        Utils::rand().Seed(kSeed);
-        RandomHelper::rand().Seed(kSeed + 1);
-    }
 };
 
 class DrawnSizesTest : public ::testing::Test {
