@@ -200,11 +200,25 @@ const PixelImage* SoftwareRenderBackend::SpriteImage(const std::shared_ptr<const
 }
 
 int SoftwareRenderBackend::PreloadSprites() {
-    int made = 0;
+    std::vector<std::shared_ptr<const Sprite>> todo;
     for (const std::string& name : SpriteLibrary::Names()) {
-        const auto sprite = SpriteLibrary::Get(name);
-        if (sprite->imagePath.empty() || sprites_.count(sprite.get())) continue;
-        if (SpriteImage(sprite)) ++made;
+        auto sprite = SpriteLibrary::Get(name);
+        const auto it = sprites_.find(sprite.get());
+        if (sprite->imagePath.empty() || (it != sprites_.end() && it->second.sprite.lock() == sprite))
+            continue;
+        todo.push_back(std::move(sprite));
+    }
+    // The pictures are rasterised on worker threads, then put in our channel order here.
+    const std::vector<SurfacePtr> surfaces = SpritePicture::LoadAll(todo);
+    int made = 0;
+    for (std::size_t i = 0; i < todo.size(); ++i) {
+        if (const auto it = sprites_.find(todo[i].get()); it != sprites_.end()) {
+            ForgetScaled(&it->second.image);  // an old sprite's address, reused
+            sprites_.erase(it);
+        }
+        const SpriteEntry& e = sprites_[todo[i].get()] =
+            SpriteEntry{todo[i], ToPixelImage(surfaces[i].get(), raster_)};
+        if (e.image.width > 0) ++made;
     }
     return made;
 }
