@@ -167,8 +167,7 @@ void BM_CompositorBusyFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["commands"] = static_cast<double>(list.commands().size());
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
 BENCHMARK(BM_CompositorBusyFrame)->Unit(benchmark::kMicrosecond);
 

@@ -122,11 +122,14 @@ struct Row {
 
 // Whether every sample of the row lies where the picture and its border need no clamping.
 bool RowInside(const PixelImage& img, const Row& r, int n) {
-    const std::int64_t sEnd = static_cast<std::int64_t>(r.s) + static_cast<std::int64_t>(r.ds) * (n - 1);
-    const std::int64_t tEnd = static_cast<std::int64_t>(r.t) + static_cast<std::int64_t>(r.dt) * (n - 1);
+    const std::int64_t sEnd =
+        static_cast<std::int64_t>(r.s) + static_cast<std::int64_t>(r.ds) * (n - 1);
+    const std::int64_t tEnd =
+        static_cast<std::int64_t>(r.t) + static_cast<std::int64_t>(r.dt) * (n - 1);
     const std::int64_t sMax = static_cast<std::int64_t>(img.width) << 16;
     const std::int64_t tMax = static_cast<std::int64_t>(img.height) << 16;
-    return std::min<std::int64_t>(r.s, sEnd) >= -65536 && std::max<std::int64_t>(r.s, sEnd) < sMax &&
+    return std::min<std::int64_t>(r.s, sEnd) >= -65536 &&
+           std::max<std::int64_t>(r.s, sEnd) < sMax &&
            std::min<std::int64_t>(r.t, tEnd) >= -65536 && std::max<std::int64_t>(r.t, tEnd) < tMax;
 }
 
@@ -144,8 +147,8 @@ constexpr bool kVectorPixels = std::endian::native == std::endian::little;
 // Bytes 0 to 7 as eight 16-bit lanes (SSE2's punpcklbw, NEON's vmovl).
 TAVIMOR_INLINE U16x8 Low8(U8x16 b) {
     const U8x16 z = {};
-    return (U16x8)__builtin_shufflevector(b, z, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22,
-                                          7, 23);
+    return (U16x8)__builtin_shufflevector(b, z, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7,
+                                          23);
 }
 
 // Two pixels (p[0], p[1]) in lanes 0-3 and 4-7.
@@ -189,8 +192,10 @@ TAVIMOR_INLINE void ShadeVector(const std::uint32_t* p, std::size_t stride, std:
     std::memcpy(&rows[0], p, 8);
     std::memcpy(&rows[1], p + stride, 8);
     if (Blend && (rows[0] | rows[1]) == 0) return;  // a transparent part of the picture
-    const std::uint16_t fx = static_cast<std::uint16_t>((static_cast<std::uint32_t>(s) >> 8) & 0xFFu);
-    const std::uint16_t fy = static_cast<std::uint16_t>((static_cast<std::uint32_t>(t) >> 8) & 0xFFu);
+    const std::uint16_t fx =
+        static_cast<std::uint16_t>((static_cast<std::uint32_t>(s) >> 8) & 0xFFu);
+    const std::uint16_t fy =
+        static_cast<std::uint16_t>((static_cast<std::uint32_t>(t) >> 8) & 0xFFu);
     const U64x2 w0 = {rows[0], 0}, w1 = {rows[1], 0};
     const U16x8 top = Low8((U8x16)w0), bottom = Low8((U8x16)w1);
     const U16x8 v = (top * static_cast<std::uint16_t>(256 - fy) + bottom * fy) >> 8;
@@ -380,7 +385,8 @@ PixelImage PixelImage::Make(int width, int height) {
     img.width = width;
     img.height = height;
     img.stride = width + 2;
-    img.pixels.assign(static_cast<std::size_t>(img.stride) * static_cast<std::size_t>(height + 2), 0);
+    img.pixels.assign(static_cast<std::size_t>(img.stride) * static_cast<std::size_t>(height + 2),
+                      0);
     return img;
 }
 
@@ -486,7 +492,9 @@ void PixelRaster::DrawAlignedQuad(const AlignedQuad& q, const PixelImage* image)
     const int x0 = box.x0, x1 = box.x1, y0 = box.y0, y1 = box.y1;
     const float left = q.left, top = q.top;
     const int n = x1 - x0;
-    auto rowOf = [&](int y) { return target_.pixels + static_cast<std::size_t>(y) * target_.stride + x0; };
+    auto rowOf = [&](int y) {
+        return target_.pixels + static_cast<std::size_t>(y) * target_.stride + x0;
+    };
     if (!image) {
         for (int y = y0; y < y1; ++y) {
             std::uint32_t* d = rowOf(y);
@@ -502,12 +510,12 @@ void PixelRaster::DrawAlignedQuad(const AlignedQuad& q, const PixelImage* image)
     const float sv = q.uvTopLeft.y * static_cast<float>(image->height);
     const float du = q.uvBottomRight.x - q.uvTopLeft.x, dv = q.uvBottomRight.y - q.uvTopLeft.y;
     const int stepX = du < 0 ? -1 : 1, stepY = dv < 0 ? -1 : 1;
-    const int c0 = static_cast<int>(std::floor(ClampFloat(
-        su + (static_cast<float>(x0) + 0.5f - left) * static_cast<float>(stepX), -kTexelLimit,
-        kTexelLimit)));
-    const int r0 = static_cast<int>(std::floor(ClampFloat(
-        sv + (static_cast<float>(y0) + 0.5f - top) * static_cast<float>(stepY), -kTexelLimit,
-        kTexelLimit)));
+    const int c0 = static_cast<int>(std::floor(
+        ClampFloat(su + (static_cast<float>(x0) + 0.5f - left) * static_cast<float>(stepX),
+                   -kTexelLimit, kTexelLimit)));
+    const int r0 = static_cast<int>(std::floor(
+        ClampFloat(sv + (static_cast<float>(y0) + 0.5f - top) * static_cast<float>(stepY),
+                   -kTexelLimit, kTexelLimit)));
     // Pixels whose column falls outside the picture show its edge column.
     const int cLast = c0 + stepX * (n - 1);
     const bool inside = std::min(c0, cLast) >= -1 && std::max(c0, cLast) <= image->width;
@@ -522,7 +530,8 @@ void PixelRaster::DrawAlignedQuad(const AlignedQuad& q, const PixelImage* image)
                 continue;
             }
             for (int i = 0; i < n; ++i)
-                Put<B>(d + i, ApplyTint<K>(src[std::clamp(c0 + stepX * i, 0, image->width - 1)], tint));
+                Put<B>(d + i,
+                       ApplyTint<K>(src[std::clamp(c0 + stepX * i, 0, image->width - 1)], tint));
         }
     });
 }
@@ -531,8 +540,8 @@ void PixelRaster::DrawTriangle(const DrawVertex& a, const DrawVertex& b, const D
                                const PixelImage* image) {
     const DrawVertex v[3] = {a, b, c};
     for (const DrawVertex& p : v)
-        if (!std::isfinite(p.position.x) || !std::isfinite(p.position.y) || !std::isfinite(p.uv.x) ||
-            !std::isfinite(p.uv.y))
+        if (!std::isfinite(p.position.x) || !std::isfinite(p.position.y) ||
+            !std::isfinite(p.uv.x) || !std::isfinite(p.uv.y))
             return;
     const bool oneColor = SameColor(a.color, b.color) && SameColor(a.color, c.color);
     if (oneColor && a.color.a == 0) return;
@@ -590,7 +599,8 @@ void PixelRaster::DrawTriangle(const DrawVertex& a, const DrawVertex& b, const D
         }
         if (oneColor) {
             if (image) {
-                ByTint(kind, blend, [&]<TintKind K, bool B>() { TextureRow<K, B>(*image, r, tint, d, n); });
+                ByTint(kind, blend,
+                       [&]<TintKind K, bool B>() { TextureRow<K, B>(*image, r, tint, d, n); });
             } else if (!blend) {
                 std::fill(d, d + n, tint);
             } else {
@@ -605,9 +615,12 @@ void PixelRaster::DrawTriangle(const DrawVertex& a, const DrawVertex& b, const D
         std::int32_t s0 = r.s, t0 = r.t;
         std::int32_t k[4] = {r.c[0], r.c[1], r.c[2], r.c[3]};
         for (int i = 0; i < n; ++i) {
-            const auto channel = [&](int j) { return static_cast<std::uint8_t>(std::clamp(k[j] >> 16, 0, 255)); };
+            const auto channel = [&](int j) {
+                return static_cast<std::uint8_t>(std::clamp(k[j] >> 16, 0, 255));
+            };
             const std::uint32_t pixelTint = Pack({channel(0), channel(1), channel(2), channel(3)});
-            const std::uint32_t src = image ? Multiply(Bilinear(*image, s0, t0), pixelTint) : pixelTint;
+            const std::uint32_t src =
+                image ? Multiply(Bilinear(*image, s0, t0), pixelTint) : pixelTint;
             Put<true>(d + i, src);
             s0 += r.ds;
             t0 += r.dt;

@@ -36,8 +36,8 @@ PixelImage ToPixelImage(SDL_Surface* surface, const PixelRaster& raster) {
     PixelImage img = PixelImage::Make(argb->w, argb->h);
     img.opaque = true;
     for (int y = 0; y < img.height; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                           static_cast<std::size_t>(y) * argb->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch);
         std::uint32_t* out = img.Row(y);
         for (int x = 0; x < img.width; ++x) {
             const Uint32 p = row[x];
@@ -80,8 +80,7 @@ bool CoversTarget(const DrawVertex* v, std::uint32_t count, const Box& b, int w,
         return false;
     for (std::uint32_t i = 0; i < count; ++i)
         if (v[i].color.a != 255) return false;
-    return b.x0 <= 0 && b.y0 <= 0 && b.x1 >= static_cast<float>(w) &&
-           b.y1 >= static_cast<float>(h);
+    return b.x0 <= 0 && b.y0 <= 0 && b.x1 >= static_cast<float>(w) && b.y1 >= static_cast<float>(h);
 }
 
 // Scaled pictures worth keeping: at least this many pixels, at most this many kept in all (in
@@ -195,7 +194,8 @@ const PixelImage* SoftwareRenderBackend::SpriteImage(const std::shared_ptr<const
         sprites_.erase(it);  // an old sprite's address, reused
     }
     const SurfacePtr surface = SpritePicture::Load(*sprite);
-    SpriteEntry& e = sprites_[sprite.get()] = SpriteEntry{sprite, ToPixelImage(surface.get(), raster_)};
+    SpriteEntry& e = sprites_[sprite.get()] =
+        SpriteEntry{sprite, ToPixelImage(surface.get(), raster_)};
     return e.image.width > 0 ? &e.image : nullptr;
 }
 
@@ -204,7 +204,8 @@ int SoftwareRenderBackend::PreloadSprites() {
     for (const std::string& name : SpriteLibrary::Names()) {
         auto sprite = SpriteLibrary::Get(name);
         const auto it = sprites_.find(sprite.get());
-        if (sprite->imagePath.empty() || (it != sprites_.end() && it->second.sprite.lock() == sprite))
+        if (sprite->imagePath.empty() ||
+            (it != sprites_.end() && it->second.sprite.lock() == sprite))
             continue;
         todo.push_back(std::move(sprite));
     }
@@ -277,7 +278,7 @@ void SoftwareRenderBackend::Draw(const DrawList& list, const Color& clear) {
 }
 
 const SoftwareRenderBackend::Scaled* SoftwareRenderBackend::ScaledPicture(const PixelImage& image,
-                                                                         const AlignedQuad& q) {
+                                                                          const AlignedQuad& q) {
     const PixelRect rect = raster_.Covered(q);
     if (rect.empty() || rect.width() * rect.height() < kScaledMinPixels) return nullptr;
     ScaledKey key{&image, q, width_, height_};
@@ -338,7 +339,8 @@ void SoftwareRenderBackend::ForgetScaled(const PixelImage* image) {
 }
 
 void SoftwareRenderBackend::EvictScaled() {
-    std::erase_if(scaled_, [&](const Scaled& s) { return frame_ - s.lastUsed > kScaledKeepFrames; });
+    std::erase_if(scaled_,
+                  [&](const Scaled& s) { return frame_ - s.lastUsed > kScaledKeepFrames; });
     std::swap(seen_, seenBefore_);
     seen_.clear();
 }

@@ -46,8 +46,10 @@ std::shared_ptr<RenderBackend> ChooseRenderer(SDL_Window* window, const WindowOp
         Log::Infof("Renderer: {}", sdl->name());
         return sdl;
     }
-    if (rasteriser.empty()) rasteriser = "SDL offers no accelerated renderer";
-    else rasteriser = "SDL's renderer runs on " + rasteriser;
+    if (rasteriser.empty())
+        rasteriser = "SDL offers no accelerated renderer";
+    else
+        rasteriser = "SDL's renderer runs on " + rasteriser;
     sdl->Shutdown();
     return Compositor(window, rasteriser);
 }

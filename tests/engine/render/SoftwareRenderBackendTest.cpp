@@ -73,10 +73,10 @@ DrawList BusyFrame(const std::shared_ptr<const Sprite>& pic,
     const float us[4] = {0, 0.25f, 0.75f, 1}, vs[4] = {0, 0.25f, 0.75f, 1};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
-            const Vector2 c[4] = {{xs[i], ys[j + 1]}, {xs[i], ys[j]}, {xs[i + 1], ys[j]},
-                                  {xs[i + 1], ys[j + 1]}};
-            const Vector2 uv[4] = {{us[i], vs[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j]},
-                                   {us[i + 1], vs[j + 1]}};
+            const Vector2 c[4] = {
+                {xs[i], ys[j + 1]}, {xs[i], ys[j]}, {xs[i + 1], ys[j]}, {xs[i + 1], ys[j + 1]}};
+            const Vector2 uv[4] = {
+                {us[i], vs[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j]}, {us[i + 1], vs[j + 1]}};
             list.AddQuad(DrawKind::Sprite, c, uv, Color(1, 1, 1, 0.9f)).sprite = pic;
         }
     if (FontLibrary::Available()) {
@@ -225,8 +225,12 @@ TEST(SoftwareRenderBackend, SharedEdgesAreDrawnOnce) {
     for (int i = 0; i < 7; ++i) {
         const float a0 = i * 6.2831853f / 7, a1 = (i + 1) * 6.2831853f / 7;
         fan.push_back({centre, {}, {255, 255, 255, 128}});
-        fan.push_back({{centre.x + 22 * std::cos(a0), centre.y + 22 * std::sin(a0)}, {}, {255, 255, 255, 128}});
-        fan.push_back({{centre.x + 22 * std::cos(a1), centre.y + 22 * std::sin(a1)}, {}, {255, 255, 255, 128}});
+        fan.push_back({{centre.x + 22 * std::cos(a0), centre.y + 22 * std::sin(a0)},
+                       {},
+                       {255, 255, 255, 128}});
+        fan.push_back({{centre.x + 22 * std::cos(a1), centre.y + 22 * std::sin(a1)},
+                       {},
+                       {255, 255, 255, 128}});
     }
     list.AddTriangles(DrawKind::Solid, fan);
     const CapturedImage img = DrawSmall(list, 120, 60);
