@@ -356,13 +356,20 @@ void SoftwareRenderBackend::ConvertToWindow() {
 void SoftwareRenderBackend::Present() {
     if (!window_ || !surface_) return;
     if (convert_) ConvertToWindow();
-    if (SDL_UpdateWindowSurface(window_) != 0)
+    const bool shown = SDL_UpdateWindowSurface(window_) == 0;
+    if (!shown && !presentFailed_)  // said once, not every frame
         Log::Warningf("The window did not take the frame: {}", SDL_GetError());
+    presentFailed_ = !shown;
 }
 
 std::optional<CapturedImage> SoftwareRenderBackend::Capture() {
     const PixelTarget& t = raster_.target();
     if (!t.pixels || (window_ && !surface_)) return std::nullopt;
+    // A window whose size changed since the last frame has let that frame's pixels go.
+    if (window_ && !convert_ && SDL_GetWindowSurface(window_) != surface_) {
+        Log::Warning("Screen capture: the window changed size since the last frame; nothing captured");
+        return std::nullopt;
+    }
     CapturedImage img;
     img.width = t.width;
     img.height = t.height;

@@ -63,6 +63,7 @@ class SoftwareRenderBackend final : public RenderBackend {
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the window's, not ours
     bool convert_ = false;            // the window's format is not one we draw: convert
+    bool presentFailed_ = false;
     std::vector<std::uint32_t> own_;  // off screen, or before conversion
     int width_ = 0, height_ = 0;
     PixelRaster raster_;
