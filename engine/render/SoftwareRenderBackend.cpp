@@ -367,7 +367,8 @@ std::optional<CapturedImage> SoftwareRenderBackend::Capture() {
     if (!t.pixels || (window_ && !surface_)) return std::nullopt;
     // A window whose size changed since the last frame has let that frame's pixels go.
     if (window_ && !convert_ && SDL_GetWindowSurface(window_) != surface_) {
-        Log::Warning("Screen capture: the window changed size since the last frame; nothing captured");
+        Log::Warning(
+            "Screen capture: the window changed size since the last frame; nothing captured");
         return std::nullopt;
     }
     CapturedImage img;
