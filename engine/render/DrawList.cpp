@@ -73,4 +73,34 @@ void DrawList::SortBySortingKeys() {
                      });
 }
 
+VertexBox BoundsOf(const DrawVertex* v, std::uint32_t count) {
+    VertexBox b{v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
+    for (std::uint32_t i = 1; i < count; ++i) {
+        b.x0 = std::min(b.x0, v[i].position.x);
+        b.x1 = std::max(b.x1, v[i].position.x);
+        b.y0 = std::min(b.y0, v[i].position.y);
+        b.y1 = std::max(b.y1, v[i].position.y);
+    }
+    return b;
+}
+
+bool AllTransparent(const DrawVertex* v, std::uint32_t count) {
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (v[i].color.a != 0) return false;
+    return true;
+}
+
+bool AllOpaque(const DrawVertex* v, std::uint32_t count) {
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (v[i].color.a != 255) return false;
+    return true;
+}
+
+bool QuadCovers(const DrawVertex* v, std::uint32_t count, const VertexBox& box, Vector2 size) {
+    if (count != 6 || v[0].position.x != v[1].position.x || v[1].position.y != v[2].position.y ||
+        v[2].position.x != v[5].position.x || v[5].position.y != v[0].position.y)
+        return false;
+    return box.x0 <= 0 && box.y0 <= 0 && box.x1 >= size.x && box.y1 >= size.y;
+}
+
 }  // namespace engine

@@ -34,6 +34,21 @@ struct DrawCommand {
 
 Color32 ToColor32(const Color& c);
 
+// What a back end asks of one command's vertices before it draws them.
+struct VertexBox {
+    float x0, y0, x1, y1;  // top-left, bottom-right
+    // Wholly outside a target of that size.
+    bool Outside(Vector2 size) const { return x0 >= size.x || y0 >= size.y || x1 <= 0 || y1 <= 0; }
+};
+VertexBox BoundsOf(const DrawVertex* v, std::uint32_t count);
+// Nothing shows when every vertex is fully transparent (hit areas, faded panels): drawing it
+// would only cost a fill.
+bool AllTransparent(const DrawVertex* v, std::uint32_t count);
+bool AllOpaque(const DrawVertex* v, std::uint32_t count);
+// An unrotated quad (vertex order 0 1 2 0 2 3 from the corners bottom-left, top-left,
+// top-right, bottom-right) spanning the whole of a target of that size.
+bool QuadCovers(const DrawVertex* v, std::uint32_t count, const VertexBox& box, Vector2 size);
+
 class DrawList {
   public:
     void Clear();

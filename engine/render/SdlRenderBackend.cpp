@@ -19,42 +19,6 @@ SDL_Texture* ToTexture(SDL_Renderer* r, SDL_Surface* s) {
     return t;
 }
 
-// The box a command's vertices span.
-SDL_FRect VertexBounds(const DrawVertex* v, std::uint32_t count) {
-    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
-    for (std::uint32_t i = 1; i < count; ++i) {
-        x0 = std::min(x0, v[i].position.x);
-        x1 = std::max(x1, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y);
-        y1 = std::max(y1, v[i].position.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool FullAlpha(const DrawVertex* v, std::uint32_t count) {
-    for (std::uint32_t i = 0; i < count; ++i)
-        if (v[i].color.a != 255) return false;
-    return true;
-}
-
-// An unrotated quad (vertex order 0 1 2 0 2 3 from the corners bottom-left, top-left,
-// top-right, bottom-right) that covers the whole target.
-bool CoversTarget(const DrawVertex* v, std::uint32_t count, const SDL_FRect& box, Vector2 size) {
-    if (count != 6) return false;
-    if (v[0].position.x != v[1].position.x || v[1].position.y != v[2].position.y ||
-        v[2].position.x != v[5].position.x || v[5].position.y != v[0].position.y)
-        return false;
-    return box.x <= 0 && box.y <= 0 && box.x + box.w >= size.x && box.y + box.h >= size.y;
-}
-
-// Nothing of a command shows when every vertex is fully transparent (hit areas, faded
-// panels): drawing it would only cost a fill.
-bool Invisible(const DrawVertex* v, std::uint32_t count) {
-    for (std::uint32_t i = 0; i < count; ++i)
-        if (v[i].color.a != 0) return false;
-    return true;
-}
-
 // An unrotated quad with one colour (vertex order 0 1 2 0 2 3 from the corners bottom-left,
 // top-left, top-right, bottom-right): its target box and its texture corners (top-left u v,
 // bottom-right u v).
@@ -252,17 +216,16 @@ void SdlRenderBackend::FlushBatch() {
 void SdlRenderBackend::DrawCommand(const DrawList& list, const engine::DrawCommand& c) {
     if (c.vertexCount == 0) return;
     const DrawVertex* v = list.vertices().data() + c.firstVertex;
-    if (Invisible(v, c.vertexCount)) return;
-    const SDL_FRect box = VertexBounds(v, c.vertexCount);
-    if (box.x >= target_.x || box.y >= target_.y || box.x + box.w <= 0 || box.y + box.h <= 0)
-        return;
+    if (AllTransparent(v, c.vertexCount)) return;
+    const VertexBox box = BoundsOf(v, c.vertexCount);
+    if (box.Outside(target_)) return;
     bool skip = false;
     SDL_Texture* tex = CommandTexture(c, skip);
     if (skip) return;
-    const bool opaque = tex && OpaqueTexture(c) && FullAlpha(v, c.vertexCount);
+    const bool opaque = tex && OpaqueTexture(c) && AllOpaque(v, c.vertexCount);
     if (clearPending_) {
         clearPending_ = false;
-        if (!opaque || !CoversTarget(v, c.vertexCount, box, target_)) Clear();
+        if (!opaque || !QuadCovers(v, c.vertexCount, box, target_)) Clear();
     }
     const int blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (software_ && c.vertexCount == 6 && CopyAlignedQuad(tex, v, blend)) return;

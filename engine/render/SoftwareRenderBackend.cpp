@@ -51,38 +51,6 @@ PixelImage ToPixelImage(SDL_Surface* surface, const PixelRaster& raster) {
     return img;
 }
 
-struct Box {
-    float x0, y0, x1, y1;
-};
-
-Box BoundsOf(const DrawVertex* v, std::uint32_t count) {
-    Box b{v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
-    for (std::uint32_t i = 1; i < count; ++i) {
-        b.x0 = std::min(b.x0, v[i].position.x);
-        b.x1 = std::max(b.x1, v[i].position.x);
-        b.y0 = std::min(b.y0, v[i].position.y);
-        b.y1 = std::max(b.y1, v[i].position.y);
-    }
-    return b;
-}
-
-bool Invisible(const DrawVertex* v, std::uint32_t count) {
-    for (std::uint32_t i = 0; i < count; ++i)
-        if (v[i].color.a != 0) return false;
-    return true;
-}
-
-// An opaque picture at full alpha over the whole target, as an unrotated quad: it leaves
-// nothing of the clear to see.
-bool CoversTarget(const DrawVertex* v, std::uint32_t count, const Box& b, int w, int h) {
-    if (count != 6 || v[0].position.x != v[1].position.x || v[1].position.y != v[2].position.y ||
-        v[2].position.x != v[5].position.x || v[5].position.y != v[0].position.y)
-        return false;
-    for (std::uint32_t i = 0; i < count; ++i)
-        if (v[i].color.a != 255) return false;
-    return b.x0 <= 0 && b.y0 <= 0 && b.x1 >= static_cast<float>(w) && b.y1 >= static_cast<float>(h);
-}
-
 // Scaled pictures worth keeping: at least this many pixels, at most this many kept in all (in
 // screens), each let go after this many frames unused.
 constexpr int kScaledMinPixels = 64 * 64;
@@ -252,15 +220,16 @@ void SoftwareRenderBackend::Draw(const DrawList& list, const Color& clear) {
     for (const DrawCommand& c : list.commands()) {
         if (c.vertexCount == 0) continue;
         const DrawVertex* v = list.vertices().data() + c.firstVertex;
-        if (Invisible(v, c.vertexCount)) continue;
-        const Box box = BoundsOf(v, c.vertexCount);
-        if (box.x0 >= w || box.y0 >= h || box.x1 <= 0 || box.y1 <= 0) continue;
+        if (AllTransparent(v, c.vertexCount)) continue;
+        const VertexBox box = BoundsOf(v, c.vertexCount);
+        if (box.Outside({w, h})) continue;
         bool skip = false;
         const PixelImage* img = CommandImage(c, skip);
         if (skip) continue;
         if (clearPending) {
             clearPending = false;
-            if (!img || !img->opaque || !CoversTarget(v, c.vertexCount, box, width_, height_))
+            if (!img || !img->opaque || !AllOpaque(v, c.vertexCount) ||
+                !QuadCovers(v, c.vertexCount, box, {w, h}))
                 raster_.Clear(ToColor32(clear));
         }
         AlignedQuad q;
