@@ -1,5 +1,7 @@
 #include "data/ConfigBottlePreload.h"
 
+#include "data/GConfigDataTableImpl.h"
+
 #include "app/Utils.h"
 
 void ConfigBottlePreloadRecord::Register() {
@@ -17,4 +19,14 @@ std::optional<std::map<std::string, int>> ConfigBottlePreloadRecord::GetBottles(
 
 std::optional<std::map<std::string, int>> ConfigBottlePreloadRecord::GetInBottles() const {
     return Utils::GetValueConfigFromString(inBottlePreload);
+}
+
+template class GFramework::GConfigDataTable<ConfigBottlePreloadRecord>;
+
+ConfigBottlePreload::Record ConfigBottlePreload::GetObjectByID(const std::string& id) const {
+    return FindRecordByIndex<std::string>("id", id);
+}
+
+void ConfigBottlePreload::OnDataLoaded() {
+    RebuildIndexField<std::string>("id");
 }

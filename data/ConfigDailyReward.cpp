@@ -1,5 +1,7 @@
 #include "data/ConfigDailyReward.h"
 
+#include "data/GConfigDataTableImpl.h"
+
 #include "app/Utils.h"
 
 void ConfigDailyRewardRecord::Register() {
@@ -13,4 +15,14 @@ void ConfigDailyRewardRecord::Register() {
 ConfigDailyReward::Record ConfigDailyReward::GetRandom() const {
     if (records().empty()) return nullptr;
     return records()[static_cast<std::size_t>(Utils::rand().Next(count()))];
+}
+
+template class GFramework::GConfigDataTable<ConfigDailyRewardRecord>;
+
+ConfigDailyReward::Record ConfigDailyReward::GetObjectsById(int id) const {
+    return FindRecordByIndex<int>("id", id);
+}
+
+void ConfigDailyReward::OnDataLoaded() {
+    RebuildIndexField<int>("id");
 }

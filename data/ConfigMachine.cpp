@@ -1,5 +1,7 @@
 #include "data/ConfigMachine.h"
 
+#include "data/ZQConfigDataTableImpl.h"
+
 #include "data/ConfigCells.h"
 #include "engine/core/Text.h"
 
@@ -50,4 +52,14 @@ std::vector<engine::Vector3> ConfigMachineRecord::GetPatternPos() const {
         out.emplace_back(Text::ParseFloat(parts[0]), Text::ParseFloat(parts[1]), 0.0f);
     }
     return out;
+}
+
+template class ZQFramework::ZQConfigDataTable<ConfigMachineRecord>;
+
+void ConfigMachine::RebuildIndex() {
+    RebuildIndexByField<int>("id", false);
+}
+
+const ConfigMachineRecord* ConfigMachine::GetMachineByID(int id) const {
+    return GetRecordByIndex<int>("id", id);
 }

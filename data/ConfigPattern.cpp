@@ -1,5 +1,7 @@
 #include "data/ConfigPattern.h"
 
+#include "data/ZQConfigDataTableImpl.h"
+
 #include "data/ConfigCells.h"
 
 void ConfigPatternRecord::Register() {
@@ -13,4 +15,14 @@ void ConfigPatternRecord::Register() {
 
 std::vector<int> ConfigPatternRecord::GetMachines() const {
     return ConfigCells::IntList(machines);
+}
+
+template class ZQFramework::ZQConfigDataTable<ConfigPatternRecord>;
+
+void ConfigPattern::RebuildIndex() {
+    RebuildIndexByField<int>("id", false);
+}
+
+const ConfigPatternRecord* ConfigPattern::GetPattern(int id) const {
+    return GetRecordByIndex<int>("id", id);
 }
