@@ -1,7 +1,6 @@
 #include "data/ConfigAchievement.h"
 
 #include "data/GConfigDataTableImpl.h"
-
 #include "engine/core/Text.h"
 
 void ConfigAchievementRecord::Register() {

@@ -20,7 +20,8 @@ void ConfigBootleGameOLRecord::Register() {
 
 template class GFramework::GConfigDataTable<ConfigBootleGameOLRecord>;
 
-std::shared_ptr<ConfigBootleGameOL::RecordList> ConfigBootleGameOL::getAllBootlesByMapID(int id) const {
+std::shared_ptr<ConfigBootleGameOL::RecordList> ConfigBootleGameOL::getAllBootlesByMapID(
+    int id) const {
     return FindRecordsByIndex<int>("mapID", id);
 }
 

@@ -1,8 +1,7 @@
 #include "data/ConfigBoss.h"
 
-#include "data/ZQConfigDataTableImpl.h"
-
 #include "data/ConfigCells.h"
+#include "data/ZQConfigDataTableImpl.h"
 
 void ConfigBossRecord::Register() {
     using R = ConfigBossRecord;

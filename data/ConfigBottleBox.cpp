@@ -1,7 +1,6 @@
 #include "data/ConfigBottleBox.h"
 
 #include "data/GConfigDataTableImpl.h"
-
 #include "engine/core/Text.h"
 
 void ConfigBottleBoxRecord::Register() {

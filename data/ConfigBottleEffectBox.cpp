@@ -13,7 +13,8 @@ void ConfigBottleEffectBoxRecord::Register() {
 
 template class GFramework::GConfigDataTable<ConfigBottleEffectBoxRecord>;
 
-std::shared_ptr<ConfigBottleEffectBox::RecordList> ConfigBottleEffectBox::getAllByBoxID(int id) const {
+std::shared_ptr<ConfigBottleEffectBox::RecordList> ConfigBottleEffectBox::getAllByBoxID(
+    int id) const {
     return FindRecordsByIndex<int>("id", id);
 }
 

@@ -1,8 +1,7 @@
 #include "data/ConfigBottlePreload.h"
 
-#include "data/GConfigDataTableImpl.h"
-
 #include "app/Utils.h"
+#include "data/GConfigDataTableImpl.h"
 
 void ConfigBottlePreloadRecord::Register() {
     using R = ConfigBottlePreloadRecord;

@@ -1,8 +1,7 @@
 #include "data/ConfigDailyReward.h"
 
-#include "data/GConfigDataTableImpl.h"
-
 #include "app/Utils.h"
+#include "data/GConfigDataTableImpl.h"
 
 void ConfigDailyRewardRecord::Register() {
     using R = ConfigDailyRewardRecord;

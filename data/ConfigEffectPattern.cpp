@@ -1,8 +1,7 @@
 #include "data/ConfigEffectPattern.h"
 
-#include "data/ZQConfigDataTableImpl.h"
-
 #include "data/ConfigCells.h"
+#include "data/ZQConfigDataTableImpl.h"
 
 void ConfigEffectPatternRecord::Register() {
     using R = ConfigEffectPatternRecord;

@@ -1,7 +1,6 @@
 #include "data/ConfigLevelStep.h"
 
 #include "data/GConfigDataTableImpl.h"
-
 #include "engine/core/Text.h"
 
 void ConfigLevelStepRecord::Register() {

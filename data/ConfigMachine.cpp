@@ -1,8 +1,7 @@
 #include "data/ConfigMachine.h"
 
-#include "data/ZQConfigDataTableImpl.h"
-
 #include "data/ConfigCells.h"
+#include "data/ZQConfigDataTableImpl.h"
 #include "engine/core/Text.h"
 
 using engine::Text;

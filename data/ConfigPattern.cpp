@@ -1,8 +1,7 @@
 #include "data/ConfigPattern.h"
 
-#include "data/ZQConfigDataTableImpl.h"
-
 #include "data/ConfigCells.h"
+#include "data/ZQConfigDataTableImpl.h"
 
 void ConfigPatternRecord::Register() {
     using R = ConfigPatternRecord;

@@ -1,8 +1,7 @@
 #include "data/ConfigString.h"
 
-#include "data/ZQConfigDataTableImpl.h"
-
 #include "app/GameSettingManager.h"
+#include "data/ZQConfigDataTableImpl.h"
 
 void ConfigStringItem::Register() {
     using R = ConfigStringItem;
@@ -31,8 +30,9 @@ std::string ConfigString::GetStringItem(int id) const {
 
 template class ZQFramework::ZQConfigDataTable<ConfigStringItem>;
 // Callers outside the table look texts up by id themselves.
-template const ConfigStringItem* ZQFramework::ZQConfigDataTable<ConfigStringItem>::GetRecordByIndex<
-    int>(const std::string&, const int&) const;
+template const ConfigStringItem*
+ZQFramework::ZQConfigDataTable<ConfigStringItem>::GetRecordByIndex<int>(const std::string&,
+                                                                        const int&) const;
 
 void ConfigString::RebuildIndex() {
     RebuildIndexByField<int>("id", false);

@@ -1,7 +1,6 @@
 #include "data/ConfigTip.h"
 
 #include "data/GConfigDataTableImpl.h"
-
 #include "engine/core/Text.h"
 
 void ConfigTipRecord::Register() {

@@ -1,7 +1,6 @@
 #include "data/ConfigTutorial.h"
 
 #include "data/ZQConfigDataTableImpl.h"
-
 #include "engine/core/Text.h"
 
 void ConfigTutorialRecord::Register() {

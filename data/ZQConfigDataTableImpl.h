@@ -21,8 +21,7 @@ class ZQConfigDataTable<T>::IndexField : public IndexBase {
 
 template <typename T>
 ZQConfigDataTable<T>::ZQConfigDataTable()
-    : ZQConfigDataTableBase(engine::Reflection::Of<T>(), engine::ShortTypeName(typeid(T).name())) {
-}
+    : ZQConfigDataTableBase(engine::Reflection::Of<T>(), engine::ShortTypeName(typeid(T).name())) {}
 
 template <typename T>
 ZQConfigDataTable<T>::~ZQConfigDataTable() = default;
@@ -31,8 +30,7 @@ template <typename T>
 ZQConfigDataTable<T>::ZQConfigDataTable(ZQConfigDataTable&& other) noexcept = default;
 
 template <typename T>
-ZQConfigDataTable<T>& ZQConfigDataTable<T>::operator=(ZQConfigDataTable&& other) noexcept =
-    default;
+ZQConfigDataTable<T>& ZQConfigDataTable<T>::operator=(ZQConfigDataTable&& other) noexcept = default;
 
 template <typename T>
 void ZQConfigDataTable<T>::Clear() {
