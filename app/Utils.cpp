@@ -30,7 +30,7 @@ int HexDigit(char c) {
     throw engine::FormatError("not a hexadecimal digit");
 }
 
-float HexByte(std::string_view two) {
+float HexChannel(std::string_view two) {
     return static_cast<float>(HexDigit(two[0]) * 16 + HexDigit(two[1])) / 255.0f;
 }
 
@@ -185,8 +185,8 @@ std::int64_t Utils::GetUnixTimeNow() {
 engine::Color Utils::HexToColor(std::string_view hex) {
     if (hex.size() == 7) hex.remove_prefix(1);
     if (hex.size() < 6) throw engine::FormatError("a colour needs six hexadecimal digits");
-    return engine::Color(HexByte(hex.substr(0, 2)), HexByte(hex.substr(2, 2)),
-                         HexByte(hex.substr(4, 2)), 1.0f);
+    return engine::Color(HexChannel(hex.substr(0, 2)), HexChannel(hex.substr(2, 2)),
+                         HexChannel(hex.substr(4, 2)), 1.0f);
 }
 
 std::string Utils::ToTimeString(float seconds) {

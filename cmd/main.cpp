@@ -1,6 +1,4 @@
 // The tavimor executable: opens the game in a window, or runs it headless on a manual clock.
-#include <CLI/CLI.hpp>
-
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -14,6 +12,7 @@
 #include "app/RandomHelper.h"
 #include "app/Utils.h"
 #include "cmd/CaptureSchedule.h"
+#include "cmd/CommandLine.h"
 #include "cmd/GameRegistration.h"
 #include "cmd/LevelStart.h"
 #include "engine/audio/AudioService.h"
@@ -32,20 +31,7 @@
 
 namespace {
 
-constexpr int kBadArguments = 2;
 constexpr int kNoDisplay = 3;
-
-struct Flags {
-    bool headless = false;
-    std::string frames;  // checked by Whole
-    std::string scene = "Scene_Intro";
-    std::string logFile;
-    std::string seed;   // checked by Whole
-    std::string level;  // checked by Whole
-    std::string touchesFile;
-    std::vector<std::string> captures;  // checked by CaptureSchedule
-    bool placeholderArt = false;
-};
 
 // What the checked flags ask for.
 struct Plan {
@@ -55,13 +41,6 @@ struct Plan {
     std::optional<engine::TouchScript> touches;
     CaptureSchedule captures;
 };
-
-std::string Joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (const std::string& name : names)
-        out += (out.empty() ? "" : ", ") + name;
-    return out;
-}
 
 // A count is plain decimal digits that fit the type: no sign, no hex or octal form.
 template <typename T>
@@ -138,51 +117,14 @@ int main(int argc, char** argv) {
     tavimor::RegisterAll();
     const std::vector<std::string> scenes = engine::SceneManager::SceneNames();
 
-    CLI::App app{
-        "tavimor: slice the bottles before they land.\n"
-        "Quit with the window's close button, Ctrl+C or SIGTERM; the game saves as it quits.\n"
-        "Data folder: $TAVIMOR_DATA, else $XDG_DATA_HOME/tavimor, else ~/.local/share/tavimor."};
     Flags flags;
-    app.add_flag("--headless", flags.headless, "run without a window, on a manual clock");
-    app.add_option("--frames", flags.frames,
-                   "stop after this many frames, 0 or more (default: run until quit)")
-        ->type_name("N");
-    app.add_option("--scene", flags.scene,
-                   "start from this scene instead of Scene_Intro; one of: " + Joined(scenes))
-        ->type_name("NAME");
-    app.add_option("--log", flags.logFile, "also write the log to this file")->type_name("FILE");
-    app.add_option("--seed", flags.seed,
-                   "make every random draw repeatable: the same seed and touches give the same "
-                   "log and the same saved record")
-        ->type_name("N");
-    app.add_option("--level", flags.level,
-                   "boot, then start level N from the main menu's level grid")
-        ->type_name("N");
-    app.add_option("--touches", flags.touchesFile,
-                   "feed timed touches from FILE, one a line: time finger down|move|up x y "
-                   "(seconds since start-up, pixels from the bottom left of the 540x960 screen; "
-                   "# starts a comment)")
-        ->type_name("FILE");
-    app.add_option("--capture", flags.captures,
-                   "save the window's picture at SECONDS since start-up as "
-                   "capture-<SECONDS>.png in the data folder; may be given more than once")
-        ->type_name("SECONDS");
-    app.add_flag("--placeholder-art", flags.placeholderArt,
-                 "draw every sprite as its labelled placeholder (to tell sprites apart while "
-                 "debugging)");
-    // The parser's own refusals (an unknown flag, a repeated option, a missing value) exit
-    // with the status every other refusal has, after its line saying why.
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        const int rc = app.exit(e);
-        return rc == 0 ? 0 : kBadArguments;
-    }
+    const std::optional<int> parsed = ParseCommandLine(argc, argv, scenes, flags);
+    if (parsed) return *parsed;
     engine::PlaceholderArt::SetForced(flags.placeholderArt);
 
     Plan plan;
     std::optional<long long> frames = -1;  // until quit
-    if (app.count("--frames") > 0) frames = Whole<long long>(flags.frames);
+    if (flags.given("--frames")) frames = Whole<long long>(flags.frames);
     if (!frames) {
         std::cerr << "--frames: \"" << flags.frames
                   << "\" is not a frame count (whole number, 0 or more); leave it out to run "
@@ -195,7 +137,7 @@ int main(int argc, char** argv) {
         return kBadArguments;
     }
     plan.frames = *frames;
-    if (app.count("--seed") > 0) {
+    if (flags.given("--seed")) {
         plan.seed = Whole<std::uint64_t>(flags.seed);
         if (!plan.seed) {
             std::cerr << "--seed: \"" << flags.seed
@@ -203,14 +145,14 @@ int main(int argc, char** argv) {
             return kBadArguments;
         }
     }
-    if (app.count("--level") > 0) {
+    if (flags.given("--level")) {
         plan.level = Whole<int>(flags.level);
         if (!plan.level || *plan.level < 1) {
             std::cerr << "--level: \"" << flags.level << "\" is not a level number (1 or more)\n";
             return kBadArguments;
         }
     }
-    if (app.count("--touches") > 0) {
+    if (flags.given("--touches")) {
         engine::TouchScript::Parsed parsed = engine::TouchScript::Load(flags.touchesFile);
         if (!parsed.script) {
             std::cerr << "--touches: " << parsed.error << "\n";

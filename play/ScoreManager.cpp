@@ -7,7 +7,7 @@
 #include "play/PlayField.h"
 
 namespace {
-bool PlayRuns() {
+bool ScoringRuns() {
     const GamePlayManager* c = GamePlayManager::instance.get();
     return c && c->IsRunning();
 }
@@ -26,7 +26,7 @@ void ScoreManager::Changed() {
 }
 
 int ScoreManager::AddScore(int data, int combo) {
-    if (!PlayRuns()) return 0;
+    if (!ScoringRuns()) return 0;
     if (data > 0 && GamePlayManager::instance->isXScore()) {
         // The first positive score of a period is the star bottle's own: not doubled.
         if (PlayField::StarNextBottle())
@@ -41,7 +41,7 @@ int ScoreManager::AddScore(int data, int combo) {
 }
 
 void ScoreManager::MinusScore() {
-    if (!PlayRuns()) return;
+    if (!ScoringRuns()) return;
     gameScore = gameScore < 10 ? 0 : gameScore - 10;
     // The HUD and the boss bar follow the score through the event.
     Changed();

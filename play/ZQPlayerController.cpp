@@ -5,7 +5,6 @@
 #include "app/EkAudioManager.h"
 #include "data/GameConstant.h"
 #include "data/ObjectPoolManager.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"

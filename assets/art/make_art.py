@@ -525,6 +525,33 @@ def animals():
             + '<path d="M16,9 L54,9" stroke="#ffffff" stroke-width="2" stroke-linecap="round"/>'))
 
 
+# ---------------------------------------------------------------- raster sizes
+
+# The largest size each sprite is drawn at on the 540 x 960 screen, in screen pixels per the
+# whole picture, as the game measured it (tests/e2e/DrawnSizesTest.cpp writes it).
+DRAWN = os.path.join(HERE, "drawn_sizes.json")
+MARGIN = 1.25   # room for pop-ins and bounces that scale a sprite up past what was seen
+FULL = 0.85     # drawn this close to its size, a picture is rasterised at its size
+
+
+def add_raster_sizes():
+    """Gives a picture drawn well below its size a smaller raster size: fewer pixels to
+    rasterise at start-up, never fewer than it is drawn with."""
+    if not os.path.exists(DRAWN):
+        return
+    with open(DRAWN) as f:
+        drawn = json.load(f)
+    for e in ENTRIES:
+        seen = drawn.get(e["name"])
+        if not seen:
+            continue  # never seen drawn: kept at its size
+        w, h = e["size"]
+        scale = max(seen[0] / w, seen[1] / h) * MARGIN
+        if scale >= FULL:
+            continue
+        e["raster"] = [math.ceil(w * scale), math.ceil(h * scale)]
+
+
 # ---------------------------------------------------------------- main
 
 def main():
@@ -536,6 +563,7 @@ def main():
     import make_art_ui
     make_art_field.main(globals())
     make_art_ui.main(globals())
+    add_raster_sizes()
     ENTRIES.sort(key=lambda e: e["name"])
     with open(os.path.join(HERE, "sprites.json"), "w") as f:
         f.write('{"sprites": [\n')

@@ -2,17 +2,17 @@
 #include "assets/hud/Hud.h"
 #include "ui/hud/GameUIHandler.h"
 #include "ui/tween/UIManualSpriteAnimation.h"
+#include "assets/builders/Palette.h"
 
 namespace assets::hud {
 
 namespace {
-constexpr engine::Color kBar{0.08f, 0.1f, 0.2f, 0.85f};
 constexpr engine::Color kEnergy{0.35f, 0.85f, 1.0f, 1};
 }  // namespace
 
 // The energy button with its five segments on the left, the bomb shields on the right.
 void AddBottomBar(engine::GameObject& canvas, GameUIHandler& hud) {
-    auto& bar = AddPanel(canvas, "Bot", kBar, Anchors::Bottom(120));
+    auto& bar = AddPanel(canvas, "Bot", kHudBar, Anchors::Bottom(120));
     bar.raycastTarget = false;
     hud.bot = RefTo(bar.transform());
 

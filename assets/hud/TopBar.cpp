@@ -2,13 +2,12 @@
 #include "assets/hud/Hud.h"
 #include "ui/hud/GameUIHandler.h"
 #include "ui/hud/UIHubGameScore.h"
+#include "assets/builders/Palette.h"
 
 namespace assets::hud {
 
 namespace {
-constexpr engine::Color kBar{0.08f, 0.1f, 0.2f, 0.85f};
 constexpr engine::Color kCaption{0.75f, 0.8f, 0.95f, 1};
-constexpr engine::Color kGold{1.0f, 0.82f, 0.2f, 1};
 
 // A small box: a caption over a value; answers the value label.
 engine::Label& AddBox(engine::GameObject& parent, std::string name, std::string caption,
@@ -23,7 +22,7 @@ engine::Label& AddBox(engine::GameObject& parent, std::string name, std::string 
 // The clock or the lives on the left, the score in the middle, the best score and the pause
 // button on the right.
 void AddTopBar(engine::GameObject& canvas, GameUIHandler& hud) {
-    auto& bar = AddPanel(canvas, "Top", kBar, Anchors::Top(130));
+    auto& bar = AddPanel(canvas, "Top", kHudBar, Anchors::Top(130));
     bar.raycastTarget = false;
     hud.top = RefTo(bar.transform());
 

@@ -2,12 +2,11 @@
 #include "assets/popups/Popups.h"
 #include "assets/templates/UiPartTemplates.h"
 #include "ui/popups/HUD.h"
+#include "assets/builders/Palette.h"
 
 namespace assets::popups {
 
-namespace {
-constexpr engine::Color kBar{0.1f, 0.12f, 0.24f, 0.92f};
-}
+namespace {}
 
 // The coin flow at the end of a level: a bar with the coins and lives over the result
 // dialog; coins fly from the dialog's total to the coin icon.
@@ -16,7 +15,7 @@ void UIHUD(engine::GameObject& root) {
     auto& hud = root.AddComponent<::HUD>();
     hud.dialogName = UIPopupName::UIHUD;
 
-    auto& bar = AddPanel(root, "Bar", kBar, Anchors::Top(96, 20));
+    auto& bar = AddPanel(root, "Bar", kMenuBar, Anchors::Top(96, 20));
     auto& coins = AddUiNode(bar.gameObject(), "Coins", Anchors::At({0, 0.5f}, {240, 80}, {20, 0}));
     auto& coinIcon = AddImage(coins, "CoinIcon", "Coin", Anchors::At({0, 0.5f}, {56, 56}, {10, 0}));
     hud.coinIcon = RefTo(coinIcon.transform());

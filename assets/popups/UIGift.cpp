@@ -6,12 +6,12 @@
 #include "ui/popups/UIPopupEffect.h"
 #include "ui/tween/JellyEffect.h"
 #include "ui/tween/MyTweenScale.h"
+#include "assets/builders/Palette.h"
 
 namespace assets::popups {
 
 namespace {
 constexpr engine::Color kFrame{0.13f, 0.16f, 0.32f, 1};
-constexpr engine::Color kGold{1.0f, 0.82f, 0.2f, 1};
 }  // namespace
 
 // The level gift: a title, a row of booster cards, the booster's description and a button

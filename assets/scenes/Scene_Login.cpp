@@ -3,12 +3,12 @@
 #include "assets/scenes/Scenes.h"
 #include "assets/templates/BootObjects.h"
 #include "ui/menus/SceneLoginUI.h"
+#include "assets/builders/Palette.h"
 
 namespace assets::scenes {
 namespace {
 
 constexpr engine::Color kSky{0.16f, 0.3f, 0.55f, 1};
-constexpr engine::Color kGold{1.0f, 0.82f, 0.2f, 1};
 
 // The button group comes in from the right to the screen's centre; Play is the big one, the
 // intro and the music switch sit side by side below it. The title's other operations (online,

@@ -9,14 +9,12 @@
 #include "play/BackgroundContainer.h"
 #include "ui/MainSceneUI.h"
 #include "ui/menus/UIPrefabContainer.h"
+#include "assets/builders/Palette.h"
 
 namespace assets::scenes {
 namespace {
 
 using engine::GameObject;
-
-constexpr engine::Color kBar{0.1f, 0.12f, 0.24f, 0.92f};
-constexpr engine::Color kGold{1.0f, 0.82f, 0.2f, 1};
 
 template <typename Handler>
 std::function<void()> Call(engine::Ref<MainSceneUI> menu, Handler handler) {
@@ -29,7 +27,7 @@ std::function<void()> Call(engine::Ref<MainSceneUI> menu, Handler handler) {
 // gift and settings buttons on the right.
 void AddTopBar(GameObject& canvas, MainSceneUI& menu) {
     const engine::Ref<MainSceneUI> self = RefTo(menu);
-    auto& bar = AddPanel(canvas, "TopBar", kBar, Anchors::Top(110, 0));
+    auto& bar = AddPanel(canvas, "TopBar", kMenuBar, Anchors::Top(110, 0));
     menu.topBar.push_back(RefTo(bar.transform()));
     AddImage(bar.gameObject(), "CoinIcon", "Coin", Anchors::At({0, 0.5f}, {48, 48}, {12, 0}));
     menu.coinLb =
@@ -84,7 +82,7 @@ void AddLevelGrid(GameObject& canvas, MainSceneUI& menu) {
 // The three game modes along the bottom.
 void AddModeButtons(GameObject& canvas, MainSceneUI& menu) {
     const engine::Ref<MainSceneUI> self = RefTo(menu);
-    auto& group = AddPanel(canvas, "BottomCenter", kBar, Anchors::Bottom(140, 0));
+    auto& group = AddPanel(canvas, "BottomCenter", kMenuBar, Anchors::Bottom(140, 0));
     menu.bottomCenter.push_back(RefTo(group.transform()));
     struct Mode {
         const char* name;

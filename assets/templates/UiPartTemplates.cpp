@@ -18,7 +18,7 @@ using engine::GameObject;
 
 constexpr Color kCard{0.96f, 0.93f, 0.82f, 1};
 constexpr Color kInk{0.15f, 0.12f, 0.2f, 1};
-constexpr Color kGold{1.0f, 0.8f, 0.15f, 1};
+constexpr Color kPartGold{1.0f, 0.8f, 0.15f, 1};
 
 // A gift card: the booster icon over its name and amount.
 void GiftCardTemplate(GameObject& root) {
@@ -134,10 +134,10 @@ void RegisterUiPartTemplates() {
                 "<3");
     AddUiSprite("Unlimited", {56, 56}, Color(1, 0.6f, 0.2f, 1), engine::PlaceholderShape::Circle,
                 "oo");
-    AddUiSprite("ScoreStar", {40, 40}, kGold, engine::PlaceholderShape::Diamond, "");
+    AddUiSprite("ScoreStar", {40, 40}, kPartGold, engine::PlaceholderShape::Diamond, "");
     AddUiSprite("EnergyFull", {250, 92}, Color(0.5f, 0.95f, 1, 0.5f),
                 engine::PlaceholderShape::RoundedRect, "");
-    AddUiSprite("Coin", {48, 48}, kGold, engine::PlaceholderShape::Circle, "$");
+    AddUiSprite("Coin", {48, 48}, kPartGold, engine::PlaceholderShape::Circle, "$");
     AddUiSprite("SkipMark", {56, 56}, Color(1, 0.25f, 0.2f, 1), engine::PlaceholderShape::Circle,
                 "X");
     AddUiSprite("CheckMark", {36, 36}, Color(0.3f, 0.85f, 0.35f, 1),
@@ -155,7 +155,7 @@ void RegisterIconTemplates() {
         const bool cat = entry.value >= 11 && entry.value <= 22;
         AddIcon(entry.name, cat ? Color(0.95f, 0.6f, 0.25f, 1) : Color(0.55f, 0.75f, 0.95f, 1));
     }
-    AddIcon("Score", kGold);
+    AddIcon("Score", kPartGold);
     AddIcon(engine::EnumName(Booster::BombShield), Color(0.25f, 0.55f, 0.95f, 1));
     AddIcon(engine::EnumName(Booster::Lightning), Color(0.95f, 0.8f, 0.1f, 1));
 }

@@ -9,16 +9,16 @@
 
 namespace engine {
 namespace {
-struct SurfaceDeleter {
+struct FreeSurface {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using WrappedSurface = std::unique_ptr<SDL_Surface, FreeSurface>;
 
-SurfacePtr Wrap(const CapturedImage& img) {
+WrappedSurface Wrap(const CapturedImage& img) {
     // The surface borrows the pixels; it lives shorter than the image.
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.rgba.data()),
-                                                         img.width, img.height, 32, img.width * 4,
-                                                         SDL_PIXELFORMAT_RGBA32));
+    return WrappedSurface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.rgba.data()), img.width,
+                                           img.height, 32, img.width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 }  // namespace
 
@@ -30,7 +30,7 @@ Color32 CapturedImage::At(int x, int y) const {
 
 std::vector<std::uint8_t> CapturedImage::EncodeToPNG() const {
     std::vector<std::uint8_t> out;
-    SurfacePtr surface = Wrap(*this);
+    WrappedSurface surface = Wrap(*this);
     if (!surface) {
         Log::Errorf("PNG encoding failed: {}", SDL_GetError());
         return out;
@@ -68,7 +68,7 @@ std::vector<std::uint8_t> CapturedImage::EncodeToPNG() const {
 }
 
 bool CapturedImage::SavePng(const std::filesystem::path& path) const {
-    SurfacePtr surface = Wrap(*this);
+    WrappedSurface surface = Wrap(*this);
     if (!surface || IMG_SavePNG(surface.get(), path.string().c_str()) != 0) {
         Log::Errorf("Could not write the PNG '{}': {}", path.string(), IMG_GetError());
         return false;
@@ -77,8 +77,8 @@ bool CapturedImage::SavePng(const std::filesystem::path& path) const {
 }
 
 namespace {
-std::optional<CapturedImage> FromSurface(SurfacePtr loaded) {
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+std::optional<CapturedImage> FromSurface(WrappedSurface loaded) {
+    WrappedSurface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return std::nullopt;
     CapturedImage img;
     img.width = rgba->w;
@@ -93,7 +93,7 @@ std::optional<CapturedImage> FromSurface(SurfacePtr loaded) {
 }  // namespace
 
 std::optional<CapturedImage> CapturedImage::LoadPng(const std::filesystem::path& path) {
-    SurfacePtr loaded(IMG_Load(path.string().c_str()));
+    WrappedSurface loaded(IMG_Load(path.string().c_str()));
     if (!loaded) {
         Log::Warningf("Could not read the image '{}': {}", path.string(), IMG_GetError());
         return std::nullopt;
@@ -104,7 +104,7 @@ std::optional<CapturedImage> CapturedImage::LoadPng(const std::filesystem::path&
 std::optional<CapturedImage> CapturedImage::Decode(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty()) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr loaded(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    WrappedSurface loaded(rw ? IMG_Load_RW(rw, 1) : nullptr);
     if (!loaded) {
         Log::Warningf("Could not decode the image: {}", IMG_GetError());
         return std::nullopt;

@@ -164,18 +164,43 @@ SDL_Texture* SdlRenderBackend::SpriteTexture(const std::shared_ptr<const Sprite>
         SDL_DestroyTexture(it->second.texture);  // an old sprite's address, reused
         sprites_.erase(it);
     }
-    const SurfacePtr surface = SpritePicture::Load(*sprite);
-    SDL_Texture* t = ToTexture(renderer_, surface.get());
-    sprites_[sprite.get()] = SpriteEntry{sprite, t, t && SpritePicture::Opaque(surface.get())};
+    return StoreSprite(sprite, SpritePicture::Load(*sprite).get());
+}
+
+SDL_Texture* SdlRenderBackend::StoreSprite(const std::shared_ptr<const Sprite>& sprite,
+                                           SDL_Surface* surface) {
+    SDL_Texture* t = ToTexture(renderer_, surface);
+    sprites_[sprite.get()] = SpriteEntry{sprite, t, t && SpritePicture::Opaque(surface)};
     return t;
 }
 
+bool SdlRenderBackend::HasTexture(const std::shared_ptr<const Sprite>& sprite) const {
+    const auto it = sprites_.find(sprite.get());
+    return it != sprites_.end() && it->second.sprite.lock() == sprite;
+}
+
 int SdlRenderBackend::PreloadSprites() {
+    std::vector<std::shared_ptr<const Sprite>> list;
+    for (const std::string& name : SpriteLibrary::Names())
+        list.push_back(SpriteLibrary::Get(name));
+    return PreloadSprites(list);
+}
+
+int SdlRenderBackend::PreloadSprites(std::span<const std::shared_ptr<const Sprite>> sprites) {
+    if (!renderer_) return 0;
+    std::vector<std::shared_ptr<const Sprite>> todo;
+    for (const auto& sprite : sprites)
+        if (sprite && !sprite->imagePath.empty() && !HasTexture(sprite)) todo.push_back(sprite);
+    // The pictures are rasterised on worker threads; the textures are made here, on the
+    // renderer's thread.
+    std::vector<SurfacePtr> surfaces = SpritePicture::LoadAll(todo);
     int made = 0;
-    for (const std::string& name : SpriteLibrary::Names()) {
-        const auto sprite = SpriteLibrary::Get(name);
-        if (sprite->imagePath.empty() || sprites_.count(sprite.get())) continue;
-        if (SpriteTexture(sprite)) ++made;
+    for (std::size_t i = 0; i < todo.size(); ++i) {
+        if (const auto it = sprites_.find(todo[i].get()); it != sprites_.end()) {
+            SDL_DestroyTexture(it->second.texture);  // an old sprite's address, reused
+            sprites_.erase(it);
+        }
+        if (StoreSprite(todo[i], surfaces[i].get())) ++made;
     }
     return made;
 }

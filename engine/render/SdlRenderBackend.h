@@ -5,6 +5,7 @@
 // rasterised once per run and size, then reused.
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,12 +42,17 @@ class SdlRenderBackend final : public RenderBackend {
     // Makes the textures of every sprite in the library that has a picture, so that no frame
     // waits for a rasterisation later; answers how many were made.
     int PreloadSprites();
+    // The same for these sprites (those with a picture and no texture yet); the pictures are
+    // rasterised on worker threads.
+    int PreloadSprites(std::span<const std::shared_ptr<const Sprite>> sprites);
     std::size_t cachedTextCount() const { return texts_.size(); }
     // Drawing calls the last frame made to SDL (its clear included).
     int lastCallCount() const { return lastCalls_; }
 
   private:
     SdlRenderBackend() = default;
+    SDL_Texture* StoreSprite(const std::shared_ptr<const Sprite>& sprite, SDL_Surface* surface);
+    bool HasTexture(const std::shared_ptr<const Sprite>& sprite) const;
     void DrawCommand(const DrawList& list, const engine::DrawCommand& c);
     // The command's texture (null for a solid fill); skip when it has nothing to show.
     SDL_Texture* CommandTexture(const engine::DrawCommand& c, bool& skip);

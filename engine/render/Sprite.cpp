@@ -24,6 +24,8 @@ void TakeArt(Sprite& sprite) {
     if (it == ArtIndex().end()) return;
     sprite.imagePath = it->second.imagePath;
     if (!HasBorder(sprite.border)) sprite.border = it->second.border;
+    if (sprite.rasterSize.x <= 0 || sprite.rasterSize.y <= 0)
+        sprite.rasterSize = it->second.rasterSize;
 }
 }  // namespace
 

@@ -2,7 +2,7 @@
 // A named picture. Sprites come from the sprite manifest, or are made from a texture in
 // memory; one with neither an image file nor pixels draws as a placeholder (shape, colour and
 // a short label from the manifest). An image file may be an SVG: it is rasterised at the
-// sprite's pixel size.
+// sprite's raster size when it has one (the largest it is drawn at), else at its pixel size.
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +30,10 @@ struct Sprite {
     // Edges kept whole when a UI image draws the sprite sliced: left, bottom, right, top, in
     // the sprite's pixels (all 0: not sliced).
     Vector4 border;
+    // The size an SVG picture is rasterised at, when it is drawn smaller than its pixel size
+    // (0 x 0: at the pixel size). Only the texture's resolution: the layout, world size and
+    // slicing border stay in the sprite's pixels.
+    Vector2 rasterSize;
     // Pixels in memory (a texture made while running); drawn in place of imagePath.
     std::shared_ptr<const CapturedImage> texture;
 

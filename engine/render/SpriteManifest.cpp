@@ -43,6 +43,25 @@ void ReadBorder(const json& j, Sprite& s) {
                 (*it)[3].get<float>()};
 }
 
+// The size the picture is rasterised at, when it is drawn smaller than the sprite's size.
+// A bad one is logged and left out: the picture is rasterised at the sprite's size.
+void ReadRaster(const json& j, Sprite& s) {
+    const auto it = j.find("raster");
+    if (it == j.end()) return;
+    const bool ok =
+        it->is_array() && it->size() == 2 && std::all_of(it->begin(), it->end(), [](const json& v) {
+            return v.is_number() && v.get<float>() >= 1 && v.get<float>() <= 4096;
+        });
+    if (!ok) {
+        Log::Warningf(
+            "Sprite manifest: '{}' raster must be two numbers from 1 to 4096; "
+            "rasterised at its size {} x {}",
+            s.name, s.pixelSize.x, s.pixelSize.y);
+        return;
+    }
+    s.rasterSize = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
 std::optional<PlaceholderShape> ParseShape(const std::string& s) {
     if (s == "Rect") return PlaceholderShape::Rect;
     if (s == "RoundedRect") return PlaceholderShape::RoundedRect;
@@ -89,6 +108,7 @@ bool ReadSprite(const json& j, Sprite& s) {
     }
     if (j.contains("label") && j["label"].is_string()) s.label = j["label"].get<std::string>();
     ReadBorder(j, s);
+    ReadRaster(j, s);
     return true;
 }
 

@@ -3,10 +3,11 @@
 //   { "sprites": [ { "name": "Bottle_Red", "image": "Sprites/bottle_red.png",
 //                    "size": [64, 128], "pixelsPerUnit": 100, "pivot": [0.5, 0.5],
 //                    "color": "#e04040", "shape": "RoundedRect", "label": "Red",
-//                    "border": [12, 12, 12, 12] } ] }
-// Only "name" is required. A sprite whose image file is missing draws as its placeholder.
-// An art manifest has the same form and fills the art index instead: pictures for sprites
-// the code defines (see SpriteLibrary::AddArt).
+//                    "border": [12, 12, 12, 12], "raster": [32, 64] } ] }
+// Only "name" is required. "raster" is the size an SVG is rasterised at when it is drawn
+// smaller than "size" (which stays the sprite's layout size). A sprite whose image file is missing
+// draws as its placeholder. An art manifest has the same form and fills the art index instead:
+// pictures for sprites the code defines (see SpriteLibrary::AddArt).
 #include <string_view>
 
 namespace engine {

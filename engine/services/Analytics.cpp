@@ -20,7 +20,7 @@ struct AnalyticsState {
     bool writeFailed = false;
 };
 
-AnalyticsState& State() {
+AnalyticsState& AnalyticsData() {
     static AnalyticsState s;
     return s;
 }
@@ -54,7 +54,7 @@ void AppendLine(AnalyticsState& s, const nlohmann::ordered_json& line) {
 }
 
 void Record(AnalyticsEvent event) {
-    AnalyticsState& s = State();
+    AnalyticsState& s = AnalyticsData();
     std::lock_guard lock(s.mutex);
     if (event.channel == AnalyticsEvent::Channel::Cloud && !s.collection) return;
     nlohmann::ordered_json line;
@@ -73,13 +73,13 @@ void Record(AnalyticsEvent event) {
 }  // namespace
 
 void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
-    std::lock_guard lock(State().mutex);
-    State().collection = enabled;
+    std::lock_guard lock(AnalyticsData().mutex);
+    AnalyticsData().collection = enabled;
 }
 
 bool Analytics::IsCollectionEnabled() {
-    std::lock_guard lock(State().mutex);
-    return State().collection;
+    std::lock_guard lock(AnalyticsData().mutex);
+    return AnalyticsData().collection;
 }
 
 void Analytics::LogEvent(std::string_view name) {
@@ -103,7 +103,7 @@ void Analytics::CustomEvent(std::string_view name, const AnalyticsParams& params
 }
 
 void Analytics::SetCurrentScreen(std::string_view screen, std::string_view screenClass) {
-    AnalyticsState& s = State();
+    AnalyticsState& s = AnalyticsData();
     std::lock_guard lock(s.mutex);
     if (!s.collection) return;
     s.screen = {std::string(screen), std::string(screenClass)};
@@ -111,7 +111,7 @@ void Analytics::SetCurrentScreen(std::string_view screen, std::string_view scree
 }
 
 void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
-    AnalyticsState& s = State();
+    AnalyticsState& s = AnalyticsData();
     std::lock_guard lock(s.mutex);
     if (!s.collection) return;
     s.userProperties[std::string(name)] = std::string(value);
@@ -119,18 +119,18 @@ void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
 }
 
 std::vector<AnalyticsEvent> Analytics::Events() {
-    std::lock_guard lock(State().mutex);
-    return {State().events.begin(), State().events.end()};
+    std::lock_guard lock(AnalyticsData().mutex);
+    return {AnalyticsData().events.begin(), AnalyticsData().events.end()};
 }
 
 std::map<std::string, std::string> Analytics::UserProperties() {
-    std::lock_guard lock(State().mutex);
-    return State().userProperties;
+    std::lock_guard lock(AnalyticsData().mutex);
+    return AnalyticsData().userProperties;
 }
 
 std::pair<std::string, std::string> Analytics::CurrentScreen() {
-    std::lock_guard lock(State().mutex);
-    return State().screen;
+    std::lock_guard lock(AnalyticsData().mutex);
+    return AnalyticsData().screen;
 }
 
 std::filesystem::path Analytics::LogFile() {
@@ -138,7 +138,7 @@ std::filesystem::path Analytics::LogFile() {
 }
 
 void Analytics::Reset() {
-    AnalyticsState& s = State();
+    AnalyticsState& s = AnalyticsData();
     std::lock_guard lock(s.mutex);
     s.collection = true;
     s.events.clear();

@@ -16,7 +16,7 @@ struct AppState {
     std::vector<CloudApp::CheckCallback> waiting;
 };
 
-AppState& State() {
+AppState& AppData() {
     static AppState s;
     return s;
 }
@@ -30,7 +30,7 @@ void Answer(CloudApp::CheckCallback done, DependencyStatus status) {
 }  // namespace
 
 void CloudApp::CheckAndFixDependenciesAsync(CheckCallback done) {
-    AppState& s = State();
+    AppState& s = AppData();
     DependencyStatus status;
     {
         std::lock_guard lock(s.mutex);
@@ -48,12 +48,12 @@ std::string CloudApp::DefaultAppName() {
 }
 
 void CloudApp::SetDependencyStatus(DependencyStatus status) {
-    std::lock_guard lock(State().mutex);
-    State().status = status;
+    std::lock_guard lock(AppData().mutex);
+    AppData().status = status;
 }
 
 void CloudApp::HoldChecks(bool held) {
-    AppState& s = State();
+    AppState& s = AppData();
     std::vector<CheckCallback> release;
     DependencyStatus status;
     {
@@ -67,15 +67,15 @@ void CloudApp::HoldChecks(bool held) {
 }
 
 int CloudApp::PendingChecks() {
-    std::lock_guard lock(State().mutex);
-    return static_cast<int>(State().waiting.size());
+    std::lock_guard lock(AppData().mutex);
+    return static_cast<int>(AppData().waiting.size());
 }
 
 void CloudApp::Reset() {
-    std::lock_guard lock(State().mutex);
-    State().status = DependencyStatus::Available;
-    State().held = false;
-    State().waiting.clear();
+    std::lock_guard lock(AppData().mutex);
+    AppData().status = DependencyStatus::Available;
+    AppData().held = false;
+    AppData().waiting.clear();
 }
 
 }  // namespace engine

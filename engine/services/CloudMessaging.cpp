@@ -26,7 +26,7 @@ struct MessagingState {
     std::string token;
 };
 
-MessagingState& State() {
+MessagingState& MessagingData() {
     static MessagingState s;
     return s;
 }
@@ -44,7 +44,7 @@ std::string NewToken() {
 // The handler as it stands now, or nothing once it was removed.
 template <typename F>
 std::optional<F> Current(CloudMessaging::Subscription id, F Entry::*member) {
-    MessagingState& s = State();
+    MessagingState& s = MessagingData();
     std::lock_guard lock(s.mutex);
     const auto it = std::find_if(s.entries.begin(), s.entries.end(),
                                  [id](const Entry& e) { return e.id == id; });
@@ -67,7 +67,7 @@ void Guarded(F&& f) {
 }  // namespace
 
 CloudMessaging::Subscription CloudMessaging::AddTokenReceived(TokenHandler handler) {
-    MessagingState& s = State();
+    MessagingState& s = MessagingData();
     Subscription id;
     {
         std::lock_guard lock(s.mutex);
@@ -82,7 +82,7 @@ CloudMessaging::Subscription CloudMessaging::AddTokenReceived(TokenHandler handl
 }
 
 CloudMessaging::Subscription CloudMessaging::AddMessageReceived(MessageHandler handler) {
-    MessagingState& s = State();
+    MessagingState& s = MessagingData();
     std::lock_guard lock(s.mutex);
     const Subscription id = ++s.next;
     s.entries.push_back({id, nullptr, std::move(handler)});
@@ -90,18 +90,18 @@ CloudMessaging::Subscription CloudMessaging::AddMessageReceived(MessageHandler h
 }
 
 void CloudMessaging::Remove(Subscription subscription) {
-    MessagingState& s = State();
+    MessagingState& s = MessagingData();
     std::lock_guard lock(s.mutex);
     std::erase_if(s.entries, [subscription](const Entry& e) { return e.id == subscription; });
 }
 
 int CloudMessaging::HandlerCount() {
-    std::lock_guard lock(State().mutex);
-    return static_cast<int>(State().entries.size());
+    std::lock_guard lock(MessagingData().mutex);
+    return static_cast<int>(MessagingData().entries.size());
 }
 
 bool CloudMessaging::Subscribe(std::string_view topic) {
-    MessagingState& s = State();
+    MessagingState& s = MessagingData();
     std::lock_guard lock(s.mutex);
     if (std::find(s.topics.begin(), s.topics.end(), topic) != s.topics.end()) return false;
     s.topics.emplace_back(topic);
@@ -109,15 +109,15 @@ bool CloudMessaging::Subscribe(std::string_view topic) {
 }
 
 std::vector<std::string> CloudMessaging::Topics() {
-    std::lock_guard lock(State().mutex);
-    return State().topics;
+    std::lock_guard lock(MessagingData().mutex);
+    return MessagingData().topics;
 }
 
 void CloudMessaging::DeliverMessage(CloudMessage message) {
     ServiceWorker::Post([message = std::move(message)] {
         std::vector<Subscription> ids;
         {
-            MessagingState& s = State();
+            MessagingState& s = MessagingData();
             std::lock_guard lock(s.mutex);
             for (const Entry& e : s.entries)
                 if (e.onMessage) ids.push_back(e.id);
@@ -128,14 +128,14 @@ void CloudMessaging::DeliverMessage(CloudMessage message) {
 }
 
 std::string CloudMessaging::Token() {
-    MessagingState& s = State();
+    MessagingState& s = MessagingData();
     std::lock_guard lock(s.mutex);
     if (s.token.empty()) s.token = NewToken();
     return s.token;
 }
 
 void CloudMessaging::Reset() {
-    MessagingState& s = State();
+    MessagingState& s = MessagingData();
     std::lock_guard lock(s.mutex);
     s.entries.clear();
     s.topics.clear();

@@ -26,7 +26,7 @@ struct ConfigState {
     TextMap active;
 };
 
-ConfigState& State() {
+ConfigState& ConfigData() {
     static ConfigState s;
     return s;
 }
@@ -101,8 +101,8 @@ void RemoteConfig::SetDefaults(const std::map<std::string, Value>& defaults) {
     TextMap texts;
     for (const auto& [key, value] : defaults)
         texts[key] = TextOf(value);
-    std::lock_guard lock(State().mutex);
-    State().defaults = std::move(texts);
+    std::lock_guard lock(ConfigData().mutex);
+    ConfigData().defaults = std::move(texts);
 }
 
 void RemoteConfig::FetchAsync(std::function<void(FetchStatus)> done) {
@@ -113,15 +113,15 @@ void RemoteConfig::FetchAsync(std::function<void(FetchStatus)> done) {
         auto values = ReadSource(file);
         const FetchStatus status = values ? FetchStatus::Success : FetchStatus::Failure;
         if (values) {
-            std::lock_guard lock(State().mutex);
-            State().fetched = std::move(values);
+            std::lock_guard lock(ConfigData().mutex);
+            ConfigData().fetched = std::move(values);
         }
         if (done) done(status);
     });
 }
 
 bool RemoteConfig::Activate() {
-    ConfigState& s = State();
+    ConfigState& s = ConfigData();
     std::lock_guard lock(s.mutex);
     if (!s.fetched) return false;
     s.active = std::move(*s.fetched);
@@ -130,7 +130,7 @@ bool RemoteConfig::Activate() {
 }
 
 RemoteConfigValue RemoteConfig::GetValue(std::string_view key) {
-    ConfigState& s = State();
+    ConfigState& s = ConfigData();
     std::lock_guard lock(s.mutex);
     if (const auto it = s.active.find(key); it != s.active.end())
         return {it->second, RemoteValueSource::RemoteValue};
@@ -144,7 +144,7 @@ std::filesystem::path RemoteConfig::SourceFile() {
 }
 
 void RemoteConfig::Reset() {
-    ConfigState& s = State();
+    ConfigState& s = ConfigData();
     std::lock_guard lock(s.mutex);
     s.defaults.clear();
     s.fetched.reset();

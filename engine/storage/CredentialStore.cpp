@@ -23,7 +23,7 @@ struct CredentialState {
     std::filesystem::path file;  // where the values came from
 };
 
-CredentialState& State() {
+CredentialState& CredentialData() {
     static CredentialState s;
     return s;
 }
@@ -91,7 +91,7 @@ bool WritePrivate(const std::filesystem::path& file, const std::string& text) {
 }  // namespace
 
 bool CredentialStore::Set(std::string_view name, std::string_view value) {
-    CredentialState& s = State();
+    CredentialState& s = CredentialData();
     std::lock_guard lock(s.mutex);
     EnsureLoaded(s);
     (*s.values)[std::string(name)] = std::string(value);
@@ -120,7 +120,7 @@ std::string CredentialStore::EnvironmentName(std::string_view name) {
 bool CredentialStore::Load(const std::filesystem::path& file) {
     std::map<std::string, std::string, std::less<>> values;
     const bool ok = ReadFile(file, values);
-    CredentialState& s = State();
+    CredentialState& s = CredentialData();
     std::lock_guard lock(s.mutex);
     s.values = std::move(values);
     s.file = file;
@@ -128,7 +128,7 @@ bool CredentialStore::Load(const std::filesystem::path& file) {
 }
 
 void CredentialStore::Reset() {
-    CredentialState& s = State();
+    CredentialState& s = CredentialData();
     std::lock_guard lock(s.mutex);
     s.values.reset();
     s.file.clear();
@@ -137,7 +137,7 @@ void CredentialStore::Reset() {
 std::optional<std::string> CredentialStore::Get(std::string_view name) {
     if (const char* env = std::getenv(EnvironmentName(name).c_str()); env && *env)
         return std::string(env);
-    CredentialState& s = State();
+    CredentialState& s = CredentialData();
     std::lock_guard lock(s.mutex);
     EnsureLoaded(s);
     const auto it = s.values->find(name);

@@ -22,7 +22,7 @@ struct PrefsState {
     std::unique_ptr<PreferenceStore> store;
 };
 
-PrefsState& State() {
+PrefsState& PrefsData() {
     static PrefsState s;
     return s;
 }
@@ -77,7 +77,7 @@ bool OpenLocked(PrefsState& s, const std::string& path) {
 // Runs fn on the open store, opening the default file first when none is open.
 template <typename Fn>
 auto WithStore(Fn&& fn) {
-    PrefsState& s = State();
+    PrefsState& s = PrefsData();
     std::lock_guard lock(s.mutex);
     if (!s.store) OpenLocked(s, PlayerPrefs::DefaultPath());
     return fn(*s.store);
@@ -113,20 +113,20 @@ std::string PlayerPrefs::DefaultPath() {
 }
 
 bool PlayerPrefs::Open(const std::string& path) {
-    PrefsState& s = State();
+    PrefsState& s = PrefsData();
     std::lock_guard lock(s.mutex);
     return OpenLocked(s, path);
 }
 
 void PlayerPrefs::OpenInMemory() {
-    PrefsState& s = State();
+    PrefsState& s = PrefsData();
     std::lock_guard lock(s.mutex);
     CloseLocked(s);
     s.store = PreferenceStore::OpenInMemory();
 }
 
 void PlayerPrefs::Close() {
-    PrefsState& s = State();
+    PrefsState& s = PrefsData();
     std::lock_guard lock(s.mutex);
     CloseLocked(s);
 }

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/core/Guard.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/GestureRecognizer.h"
@@ -49,11 +49,12 @@ class TestSpam : public engine::Behaviour {
             for (const std::string& path : dataPaths)
                 configTable->LoadFromAssetPath(path);
             configTable->EndLoadAppend();
-            engine::Log::Warning("Config loaded:" + configTable->GetName());
+            engine::LogLine(engine::LogLevel::Warning, "Config loaded:" + configTable->GetName());
         } catch (const std::exception& e) {
-            engine::Log::Error(
+            engine::LogLine(
+                engine::LogLevel::Error,
                 "Load Config Error:" + (configTable ? configTable->GetName() : std::string()) +
-                ", " + e.what());
+                    ", " + e.what());
         }
     }
 };

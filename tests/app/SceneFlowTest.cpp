@@ -23,21 +23,21 @@ using engine::SceneManager;
 
 namespace {
 
-constexpr double kDt = 0.01;
+constexpr double kTick = 0.01;
 
 class SceneFlowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         tavimor::RegisterAll();
         SceneManager::LoadSceneImmediate("Scene_Login");
-        tw.Step(2, kDt);
+        tw.Step(2, kTick);
     }
     std::string Active() const { return SceneManager::GetActiveScene().name; }
     engine::Ref<ZQSceneManager> Manager() const { return ZQSceneManager::Instance(); }
     // Clock time until the condition holds.
     double TimeUntil(const std::function<bool()>& condition) {
         const double start = tw.clock().Seconds();
-        EXPECT_TRUE(tw.StepUntil(condition, 2000, kDt));
+        EXPECT_TRUE(tw.StepUntil(condition, 2000, kTick));
         return tw.clock().Seconds() - start;
     }
     engine::TestWorld tw;
@@ -55,14 +55,14 @@ TEST_F(SceneFlowTest, BootGoesThroughTheOverlayToTheTitleScene) {
 TEST_F(SceneFlowTest, IntroPlaysOnceAtFirstLaunch) {
     engine::PlayerPrefs::DeleteKey("PlayIntro");
     SceneManager::LoadSceneImmediate("Scene_Intro");
-    tw.StepSeconds(2.9, kDt);
+    tw.StepSeconds(2.9, kTick);
     EXPECT_EQ(Active(), "Scene_Intro");
     const double t = TimeUntil([&] { return Active() == "Scene_Login"; });
     EXPECT_LT(t, 1.3);  // the end of the video, then boot through the overlay
     EXPECT_EQ(engine::PlayerPrefs::GetString("PlayIntro"), "true");
 
     SceneManager::LoadSceneImmediate("Scene_Intro");
-    tw.Step(2, kDt);
+    tw.Step(2, kTick);
     EXPECT_EQ(Active(), "Scene_Splash");
 }
 
@@ -74,24 +74,24 @@ TEST_F(SceneFlowTest, DelayThenOverlayThenLoadOneSecondLater) {
     EXPECT_EQ(Active(), "Scene_Login");
     const double toScene = TimeUntil([&] { return Active() == "Scene_MainMenu"; });
     EXPECT_NEAR(toScene, 1.0, 0.05);
-    EXPECT_TRUE(tw.StepUntil([&] { return Manager()->IsDone; }, 10, kDt));
+    EXPECT_TRUE(tw.StepUntil([&] { return Manager()->IsDone; }, 10, kTick));
 }
 
 TEST_F(SceneFlowTest, OverlayFadesInWithTheWaitAndOutOnArrival) {
     auto overlay = ZQLoadingManager::Instance();
     ASSERT_TRUE(overlay->loading1 && overlay->progressPanel && overlay->progress2);
     Manager()->LoadSceneWithLoading("Scene_MainMenu", engine::Value(), 0.0f);
-    tw.Step(2, kDt);  // the request waits a frame, then the overlay begins
+    tw.Step(2, kTick);  // the request waits a frame, then the overlay begins
     EXPECT_FALSE(overlay->progressPanel->gameObject().activeSelf());
     EXPECT_TRUE(overlay->progress2->activeSelf());
     EXPECT_TRUE(overlay->progress2->GetComponent<UILoading>()->running());
-    tw.StepSeconds(0.26, kDt);
+    tw.StepSeconds(0.26, kTick);
     EXPECT_NEAR(overlay->loading1->alpha, 1.0f, 1e-3f);
     EXPECT_EQ(Active(), "Scene_Login");  // the load starts one second after the fade-in began
-    ASSERT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 200, kDt));
-    tw.Step(3, kDt);
+    ASSERT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 200, kTick));
+    tw.Step(3, kTick);
     EXPECT_GT(overlay->loading1->alpha, 0.0f);
-    tw.StepSeconds(0.3, kDt);
+    tw.StepSeconds(0.3, kTick);
     EXPECT_NEAR(overlay->loading1->alpha, 0.0f, 1e-3f);
     EXPECT_FALSE(overlay->progress2->activeSelf());
     EXPECT_FALSE(overlay->progress2->GetComponent<UILoading>()->running());
@@ -102,18 +102,18 @@ TEST_F(SceneFlowTest, BootLeavesThePanelAsTheSceneSetIt) {
     overlay->progressPanel->gameObject().SetActive(true);
     overlay->loadScene = "Scene_Login";
     overlay->Begin();
-    tw.Step(2, kDt);
+    tw.Step(2, kTick);
     EXPECT_TRUE(overlay->progressPanel->gameObject().activeSelf());
     EXPECT_FALSE(overlay->progress2->activeSelf());
     EXPECT_TRUE(tw.StepUntil([&] { return overlay->checkEnd; }, 300,
-                             kDt));  // no player record: no gift check
+                             kTick));  // no player record: no gift check
 }
 
 TEST_F(SceneFlowTest, PlaySceneGetsItsLevelAndStartsASecondAfterSetUp) {
     Manager()->LoadSceneWithLoading("Scene_ActionPhase", engine::Value(12), 0.0f);
     EXPECT_TRUE(tw.StepUntil(
         [] { return GamePlayManager::instance && GamePlayManager::instance->initCount > 0; }, 400,
-        kDt));
+        kTick));
     EXPECT_EQ(Manager()->param.AsInt(), 12);
     EXPECT_EQ(GamePlayManager::instance->startCount, 0);
     const double toStart = TimeUntil([] { return GamePlayManager::instance->startCount > 0; });
@@ -121,22 +121,22 @@ TEST_F(SceneFlowTest, PlaySceneGetsItsLevelAndStartsASecondAfterSetUp) {
 
     // A later request with no parameter clears it.
     Manager()->LoadSceneWithLoading("Scene_MainMenu", engine::Value(), 0.0f);
-    EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 400, kDt));
+    EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 400, kTick));
     EXPECT_TRUE(Manager()->param.IsNull());
 }
 
 TEST_F(SceneFlowTest, ASecondRequestWhileOneRunsIsRefused) {
     Manager()->LoadSceneWithLoading("Scene_ActionPhase", engine::Value(3), 0.0f);
-    tw.Step(5, kDt);
+    tw.Step(5, kTick);
     Manager()->LoadSceneWithLoading("Scene_ActionPhase", engine::Value(4), 0.0f);
-    tw.StepSeconds(3.0, kDt);
+    tw.StepSeconds(3.0, kTick);
     ASSERT_TRUE(GamePlayManager::instance);
     EXPECT_EQ(GamePlayManager::instance->initCount, 1);
     EXPECT_EQ(Manager()->param.AsInt(), 3);
     EXPECT_EQ(tw.log().Count(LogLevel::Warning, "another change is running"), 1);
     // Once it has finished, a new request goes through.
     Manager()->LoadSceneWithLoading("Scene_MainMenu", engine::Value(), 0.0f);
-    EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 400, kDt));
+    EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 400, kTick));
 }
 
 // A level the table lacks sends the player back to the main menu through the overlay, and
@@ -147,9 +147,9 @@ TEST_F(SceneFlowTest, ALevelTheTableLacksGoesBackToTheMenuAndCostsNoLife) {
     for (const engine::Value& param : {engine::Value(99), engine::Value()}) {
         SCOPED_TRACE(param.IsNull() ? "no level" : "level 99");
         Manager()->LoadSceneWithLoading("Scene_ActionPhase", param, 0.0f);
-        ASSERT_TRUE(tw.StepUntil([&] { return Active() == "Scene_ActionPhase"; }, 400, kDt));
-        ASSERT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 400, kDt));
-        tw.StepSeconds(1.5, kDt);
+        ASSERT_TRUE(tw.StepUntil([&] { return Active() == "Scene_ActionPhase"; }, 400, kTick));
+        ASSERT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 400, kTick));
+        tw.StepSeconds(1.5, kTick);
         EXPECT_EQ(Active(), "Scene_MainMenu");
         EXPECT_FALSE(Manager()->IsChanging());
         EXPECT_EQ(UserData::instance->stamina, 5);
@@ -176,20 +176,20 @@ TEST_F(SceneFlowTest, EveryWayAChangeEndsClearsTheRunningMark) {
         {"overlay wait stopped",
          [&] {
              Manager()->LoadSceneWithLoading("Scene_MainMenu", engine::Value(), 0.0f);
-             tw.Step(3, kDt);
+             tw.Step(3, kTick);
              ZQLoadingManager::Instance()->StopAllRoutines();
          }},
     };
     for (const auto& e : endings) {
         SCOPED_TRACE(e.name);
         e.start();
-        EXPECT_TRUE(tw.StepUntil([&] { return !Manager()->IsChanging(); }, 400, kDt));
+        EXPECT_TRUE(tw.StepUntil([&] { return !Manager()->IsChanging(); }, 400, kTick));
         EXPECT_EQ(Active(), "Scene_Login");
         Manager()->LoadSceneWithLoading("Scene_Shop", engine::Value(), 0.0f);
-        EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_Shop"; }, 400, kDt));
-        EXPECT_TRUE(tw.StepUntil([&] { return !Manager()->IsChanging(); }, 400, kDt));
+        EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_Shop"; }, 400, kTick));
+        EXPECT_TRUE(tw.StepUntil([&] { return !Manager()->IsChanging(); }, 400, kTick));
         SceneManager::LoadSceneImmediate("Scene_Login");
-        tw.Step(2, kDt);
+        tw.Step(2, kTick);
     }
     EXPECT_EQ(tw.log().Count(LogLevel::Warning, "another change is running"), 0);
 }
@@ -197,20 +197,20 @@ TEST_F(SceneFlowTest, EveryWayAChangeEndsClearsTheRunningMark) {
 TEST_F(SceneFlowTest, NothingProgressesAtTimeScaleZero) {
     engine::Time::SetTimeScale(0);
     Manager()->LoadSceneWithLoading("Scene_MainMenu", engine::Value(), 0.0f);
-    tw.StepSeconds(3.0, kDt);
+    tw.StepSeconds(3.0, kTick);
     EXPECT_EQ(Active(), "Scene_Login");
     engine::Time::SetTimeScale(1);
-    EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 400, kDt));
+    EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 400, kTick));
 }
 
 TEST_F(SceneFlowTest, UnknownSceneNameKeepsThePreviousTransition) {
     Manager()->LoadSceneWithLoading("Scene_ActionPhase", engine::Value(1), 0.0f);
-    tw.StepSeconds(2.5, kDt);
+    tw.StepSeconds(2.5, kTick);
     auto previous = Manager()->currentLoading;
     ASSERT_TRUE(previous);
     Manager()->Load("Scene_LevelEditor", nullptr);
     EXPECT_EQ(Manager()->currentLoading, previous);
-    EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_LevelEditor"; }, 100, kDt));
+    EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_LevelEditor"; }, 100, kTick));
 }
 
 TEST_F(SceneFlowTest, GiftPopupOnceOnTheMainMenuAtLevelsFiveAndThirteen) {
@@ -234,12 +234,12 @@ TEST_F(SceneFlowTest, GiftPopupOnceOnTheMainMenuAtLevelsFiveAndThirteen) {
         engine::PlayerPrefs::SetInt("GiftLevel", c.giftLevel);
         Manager()->LoadSceneWithLoading(c.scene, engine::Value(), 0.0f);
         ASSERT_TRUE(Manager()->IsChanging());
-        ASSERT_TRUE(tw.StepUntil([&] { return !Manager()->IsChanging(); }, 400, kDt));
+        ASSERT_TRUE(tw.StepUntil([&] { return !Manager()->IsChanging(); }, 400, kTick));
         ASSERT_EQ(Active(), c.scene);
 
-        tw.StepSeconds(0.6, kDt);
+        tw.StepSeconds(0.6, kTick);
         EXPECT_EQ(UIPopupManager::GetCurrentPopup(), nullptr);
-        tw.StepSeconds(0.1, kDt);
+        tw.StepSeconds(0.1, kTick);
         UIPopup* popup = UIPopupManager::GetCurrentPopup();
         ASSERT_EQ(popup != nullptr, c.shown);
         EXPECT_EQ(engine::PlayerPrefs::GetInt("GiftLevel"), c.shown ? c.level : c.giftLevel);
@@ -251,9 +251,9 @@ TEST_F(SceneFlowTest, GiftPopupOnceOnTheMainMenuAtLevelsFiveAndThirteen) {
         EXPECT_EQ(gifts[0].amount, 3);
         // The next arrival shows nothing.
         Manager()->LoadSceneWithLoading(c.scene, engine::Value(), 0.0f);
-        ASSERT_TRUE(
-            tw.StepUntil([&] { return Manager()->IsDone && !Manager()->IsChanging(); }, 400, kDt));
-        tw.StepSeconds(1.0, kDt);
+        ASSERT_TRUE(tw.StepUntil([&] { return Manager()->IsDone && !Manager()->IsChanging(); }, 400,
+                                 kTick));
+        tw.StepSeconds(1.0, kTick);
         EXPECT_EQ(UIPopupManager::GetCurrentPopup(), nullptr);
     }
 }
@@ -264,7 +264,7 @@ TEST_F(SceneFlowTest, GuardSendsAStraySceneBackToTheTitle) {
     engine::Object::DestroyImmediate(engine::GameObject::Find("SceneManager"));
     SceneManager::LoadSceneImmediate("Scene_Shop");
     EXPECT_EQ(tw.log().Count(LogLevel::Warning, "ZQ Comeback Splash Screen"), 1);
-    tw.Step(1, kDt);
+    tw.Step(1, kTick);
     EXPECT_EQ(Active(), "Scene_Login");
 }
 

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "engine/core/Paths.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpritePicture.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/CredentialStore.h"
@@ -26,6 +29,17 @@ namespace {
 
 using engine::SceneManager;
 using engine::SpriteLibrary;
+
+// Pixels more than half covering (an RGBA surface).
+int Covered(SDL_Surface* s) {
+    int n = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            n += row[x * 4 + 3] > 128 ? 1 : 0;
+    }
+    return n;
+}
 
 class ArtCompletenessTest : public ::testing::Test {
   protected:
@@ -87,15 +101,38 @@ TEST_F(ArtCompletenessTest, EveryPictureRasterisesVisiblyAtItsSize) {
         EXPECT_NEAR(s->w, w, 1 + w / 50);
         EXPECT_NEAR(s->h, h, 1 + h / 50);
         ASSERT_EQ(s->format->BytesPerPixel, 4);
-        int opaque = 0;
-        for (int y = 0; y < s->h; ++y) {
-            const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-            for (int x = 0; x < s->w; ++x)
-                opaque += row[x * 4 + 3] > 128 ? 1 : 0;
-        }
+        const int opaque = Covered(s.get());
         EXPECT_GT(opaque, s->w * s->h / 50) << "almost nothing drawn";
+        // And at the smaller size it is rasterised at for drawing, when it has one.
+        const engine::SurfacePtr small = engine::SpritePicture::Load(*sprite);
+        ASSERT_TRUE(small);
+        const auto [smallW, smallH] = engine::SpritePicture::RasterSize(*sprite);
+        EXPECT_NEAR(small->w, smallW, 1 + smallW / 50);
+        EXPECT_NEAR(small->h, smallH, 1 + smallH / 50);
+        EXPECT_GT(Covered(small.get()), small->w * small->h / 50) << "almost nothing drawn small";
     }
     EXPECT_GT(files.size(), 60u) << "most sprites have a picture of their own";
+}
+
+// The game makes its pictures on worker threads at start-up: they come out as one at a time.
+TEST_F(ArtCompletenessTest, EveryPictureComesOutTheSameRasterisedAllAtOnce) {
+    std::vector<std::shared_ptr<const engine::Sprite>> sprites;
+    for (const std::string& name : SpriteLibrary::ArtNames())
+        sprites.push_back(SpriteLibrary::Get(name));
+    const std::vector<engine::SurfacePtr> all = engine::SpritePicture::LoadAll(sprites);
+    ASSERT_EQ(all.size(), sprites.size());
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const engine::SurfacePtr one = engine::SpritePicture::Load(*sprites[i]);
+        ASSERT_TRUE(one && all[i]) << sprites[i]->name;
+        ASSERT_EQ(all[i]->w, one->w) << sprites[i]->name;
+        ASSERT_EQ(all[i]->h, one->h) << sprites[i]->name;
+        bool same = true;
+        for (int y = 0; y < one->h && same; ++y)
+            same = std::memcmp(static_cast<const Uint8*>(all[i]->pixels) + y * all[i]->pitch,
+                               static_cast<const Uint8*>(one->pixels) + y * one->pitch,
+                               static_cast<std::size_t>(one->w) * 4) == 0;
+        EXPECT_TRUE(same) << sprites[i]->name;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/testing/ScriptedFinger.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/time/Time.h"
+#include "e2e/RoadSeed.h"
 #include "engine/ui/Button.h"
 #include "play/GamePlayManager.h"
 #include "play/GameResultManager.h"
@@ -34,8 +35,6 @@
 namespace {
 
 constexpr int kClassicLevel = 8;
-constexpr int kSecond = 60;  // frames
-constexpr std::uint64_t kSeed = 20261226;
 
 // The active object of that name under an enabled component of type T, when one is shown.
 template <typename T>
@@ -51,16 +50,6 @@ bool ComboShown(engine::World& world) {
             if (text && text->activeSelf()) return true;
     return false;
 }
-
-// One road every run, as the executable's --seed gives; made before the world, whose
-// generators take their seeds from it.
-struct Seeded {
-    Seeded() {
-        engine::RandomGenerator::SeedProcess(kSeed);
-        Utils::rand().Seed(kSeed);
-        RandomHelper::rand().Seed(kSeed + 1);
-    }
-};
 
 // What the player record holds, to compare across a restart.
 struct Record {

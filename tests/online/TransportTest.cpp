@@ -16,8 +16,8 @@ using Framework::Network::JsonWriter;
 using Framework::Network::XAes;
 
 // Test values only; the real key and IV are deployment settings.
-const std::string kKey = "0123456789abcdef";
-const std::string kIv = "fedcba9876543210";
+const std::string kTransportKey = "0123456789abcdef";
+const std::string kTransportIv = "fedcba9876543210";
 
 class Transport : public ::testing::Test {
   protected:
@@ -53,7 +53,7 @@ TEST(JsonWriter, PrintsCompactlyInMemberOrder) {
 }
 
 TEST(XAes, EncryptsDeterministicallyToBase64) {
-    const XAes aes(kKey, kIv);
+    const XAes aes(kTransportKey, kTransportIv);
     const std::string empty = aes.Encrypt("");
     EXPECT_EQ(empty, "PEks7dlUzDg/PT7pPnKEhA==");
     EXPECT_EQ(empty.size(), 24u);
@@ -66,17 +66,17 @@ TEST(XAes, EncryptsDeterministicallyToBase64) {
 TEST(XAes, KeyLengthPicksTheVariantAndBadSizesFail) {
     for (const std::string& key :
          {std::string(16, 'k'), std::string(24, 'k'), std::string(32, 'k')})
-        EXPECT_NO_THROW(XAes(key, kIv)) << key.size();
+        EXPECT_NO_THROW(XAes(key, kTransportIv)) << key.size();
     for (const std::string& key :
          {std::string(), std::string(15, 'k'), std::string(20, 'k'), std::string(33, 'k')})
-        EXPECT_THROW(XAes(key, kIv), std::invalid_argument) << key.size();
-    EXPECT_THROW(XAes(kKey, "short"), std::invalid_argument);
-    EXPECT_NE(XAes(std::string(32, 'k'), kIv).Encrypt("x"),
-              XAes(std::string(16, 'k'), kIv).Encrypt("x"));
+        EXPECT_THROW(XAes(key, kTransportIv), std::invalid_argument) << key.size();
+    EXPECT_THROW(XAes(kTransportKey, "short"), std::invalid_argument);
+    EXPECT_NE(XAes(std::string(32, 'k'), kTransportIv).Encrypt("x"),
+              XAes(std::string(16, 'k'), kTransportIv).Encrypt("x"));
 }
 
 TEST(XAes, DecryptErrors) {
-    const XAes aes(kKey, kIv);
+    const XAes aes(kTransportKey, kTransportIv);
     const struct {
         std::optional<std::string> text;
         const char* error;
@@ -85,7 +85,7 @@ TEST(XAes, DecryptErrors) {
         {"", "text is not null."},
         {"not base64!", "text is not a valid string!(Decrypt)"},
         {"AAAA", "text is not a valid string!(Decrypt)"},
-        {XAes("fedcba9876543210", kIv).Encrypt("other key"),
+        {XAes("fedcba9876543210", kTransportIv).Encrypt("other key"),
          "text is not a valid string!(Decrypt)"},
     };
     for (const auto& c : cases) {

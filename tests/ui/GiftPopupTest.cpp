@@ -19,7 +19,7 @@ using engine::SceneManager;
 
 namespace {
 
-constexpr double kDt = 0.01;
+constexpr double kGiftStep = 0.01;
 
 class GiftPopupTest : public ::testing::Test {
   protected:
@@ -27,7 +27,7 @@ class GiftPopupTest : public ::testing::Test {
         tavimor::RegisterAll();
         ZQConfigManager::LoadFileConfig(ZQConfigManager::configBooster, {"Config/ConfigBooster"});
         SceneManager::LoadSceneImmediate("Scene_Login");
-        tw.Step(2, kDt);
+        tw.Step(2, kGiftStep);
         UserData::Init();
     }
     void TearDown() override { ZQConfigManager::configBooster.reset(); }
@@ -41,11 +41,11 @@ class GiftPopupTest : public ::testing::Test {
         UserData::instance->level = level;
         auto manager = ZQSceneManager::Instance();
         manager->LoadSceneWithLoading("Scene_MainMenu", engine::Value(), 0.0f);
-        EXPECT_TRUE(tw.StepUntil([&] { return !manager->IsChanging(); }, 400, kDt));
+        EXPECT_TRUE(tw.StepUntil([&] { return !manager->IsChanging(); }, 400, kGiftStep));
         // The overlay opens the gift 0.65 s after the menu has come; then the cards come in.
-        tw.StepSeconds(0.7, kDt);
+        tw.StepSeconds(0.7, kGiftStep);
         auto* gift = dynamic_cast<UIGift*>(UIPopupManager::GetCurrentPopup());
-        if (gift) tw.StepSeconds(1.5, kDt);
+        if (gift) tw.StepSeconds(1.5, kGiftStep);
         return gift;
     }
     engine::TestWorld tw;
@@ -80,7 +80,7 @@ TEST_F(GiftPopupTest, LevelGiftsAddWhatTheirCardsShow) {
 
         // Only once per level: the menu again at the same level shows nothing.
         gift->OnClickExit();
-        tw.StepSeconds(2.0, kDt);
+        tw.StepSeconds(2.0, kGiftStep);
         EXPECT_FALSE(gift->gameObject().activeSelf());
         EXPECT_EQ(ArriveAtMenu(c.level), nullptr);
         EXPECT_EQ(Count(c.booster), before + 3);
@@ -93,7 +93,7 @@ TEST_F(GiftPopupTest, LevelGiftsAddWhatTheirCardsShow) {
 TEST_F(GiftPopupTest, ExitSequenceRaisesCloseAndAReShowStartsFromEmpty) {
     SceneManager::LoadSceneImmediate("Scene_MainMenu");
     ASSERT_EQ(SceneManager::GetActiveScene().name, "Scene_MainMenu");
-    tw.Step(2, kDt);
+    tw.Step(2, kGiftStep);
     int closes = 0;
     auto token = UIGift::closeEvt.Add([&] { ++closes; });
     const int shields = Count(Booster::BombShield);
@@ -104,7 +104,7 @@ TEST_F(GiftPopupTest, ExitSequenceRaisesCloseAndAReShowStartsFromEmpty) {
     auto* gift = dynamic_cast<UIGift*>(UIPopupManager::GetCurrentPopup());
     ASSERT_NE(gift, nullptr);
     EXPECT_FALSE(gift->button->gameObject().activeSelf());
-    tw.StepSeconds(1.5, kDt);
+    tw.StepSeconds(1.5, kGiftStep);
     ASSERT_EQ(gift->cards.size(), 2u);
     EXPECT_EQ(gift->cards[0]->num->text, "11");
     EXPECT_EQ(gift->cards[1]->name->text, "Lightning");
@@ -113,7 +113,7 @@ TEST_F(GiftPopupTest, ExitSequenceRaisesCloseAndAReShowStartsFromEmpty) {
     EXPECT_EQ(Count(Booster::Lightning), -1);
 
     gift->OnClickExit();
-    tw.StepSeconds(2.0, kDt);
+    tw.StepSeconds(2.0, kGiftStep);
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(gift->cards.empty());
     EXPECT_FALSE(gift->gameObject().activeSelf());
@@ -122,7 +122,7 @@ TEST_F(GiftPopupTest, ExitSequenceRaisesCloseAndAReShowStartsFromEmpty) {
     UIPopupManager::Show(UIPopupName::UIGift,
                          std::vector<GiftContent>{GiftContent(Booster::Lightning, 3)}, true, true);
     EXPECT_FALSE(gift->button->gameObject().activeSelf());
-    tw.StepSeconds(1.5, kDt);
+    tw.StepSeconds(1.5, kGiftStep);
     ASSERT_EQ(gift->cards.size(), 1u);
     EXPECT_EQ(gift->group->transform().childCount(), 1);
     EXPECT_EQ(gift->descriptionText->transform().localScale(), engine::Vector3::one());

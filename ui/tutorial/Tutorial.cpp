@@ -17,7 +17,7 @@
 #include "ui/tutorial/TutorialLevels.h"
 
 namespace {
-constexpr const char* kMainMenu = "Scene_MainMenu";
+constexpr const char* kMenuScene = "Scene_MainMenu";
 
 std::string CurrentSceneName() {
     return engine::SceneManager::GetActiveScene().name;
@@ -40,7 +40,7 @@ void Tutorial::OnDestroy() {
 
 void Tutorial::Start() {
     if (tutController) tutController->StartAllComponent(false);
-    if (CurrentSceneName() == kMainMenu) {
+    if (CurrentSceneName() == kMenuScene) {
         if (tutController) tutController->OnStart(this);
         return;
     }
@@ -101,7 +101,7 @@ bool Tutorial::AnyLessonMark() {
 }
 
 bool Tutorial::HasLevel() const {
-    if (level == 5 && CurrentSceneName() != kMainMenu) return false;
+    if (level == 5 && CurrentSceneName() != kMenuScene) return false;
     if (std::find(levels.begin(), levels.end(), level) == levels.end()) return false;
     if (testTutorial) return true;
     return !LessonDone(level);

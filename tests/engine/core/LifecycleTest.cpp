@@ -39,7 +39,7 @@ class Thrower : public Behaviour {
     }
 };
 
-class Counter : public Behaviour {
+class LifeCounter : public Behaviour {
   public:
     int updates = 0;
     void Update() override { ++updates; }
@@ -134,7 +134,7 @@ TEST_F(LifecycleTest, DelayedDestroyUsesScaledTime) {
 TEST_F(LifecycleTest, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     auto& go = tw.world().CreateGameObject("A");
     auto& thrower = go.AddComponent<Thrower>();
-    auto& counter = tw.world().CreateGameObject("B").AddComponent<Counter>();
+    auto& counter = tw.world().CreateGameObject("B").AddComponent<LifeCounter>();
     tw.Step(3);
     EXPECT_EQ(thrower.updates, 3);
     EXPECT_EQ(counter.updates, 3);
@@ -146,12 +146,12 @@ TEST_F(LifecycleTest, DestroyImmediateInsideAwakeLeavesObjectAndOtherComponents)
         void Awake() override { World::Current().DestroyImmediate(*this); }
     };
     auto& go = tw.world().CreateGameObject("A");
-    go.AddComponent<Counter>();
+    go.AddComponent<LifeCounter>();
     go.AddComponent<SelfRemover>();
     EXPECT_EQ(go.GetComponent<SelfRemover>(), nullptr);
-    EXPECT_NE(go.GetComponent<Counter>(), nullptr);
+    EXPECT_NE(go.GetComponent<LifeCounter>(), nullptr);
     tw.Step();
-    EXPECT_EQ(go.GetComponent<Counter>()->updates, 1);
+    EXPECT_EQ(go.GetComponent<LifeCounter>()->updates, 1);
 }
 
 TEST_F(LifecycleTest, ComponentLookupsMatchDerivedTypesInPreOrder) {

@@ -335,4 +335,30 @@ TEST_F(RenderTest, ASlicedImageKeepsItsBorderAndStretchesItsMiddle) {
     ExpectPixel(img, 185, 780, {255, 0, 0, 255}, "the simple image's stretched border");
 }
 
+// Rasterised at half its size, the sliced picture still draws its border at the sprite's size:
+// the border stays in the sprite's pixels, the texture only has fewer of them.
+TEST_F(RenderTest, ASlicedImageRasterisedSmallerKeepsItsBorder) {
+    WriteText(tw.dataDir() / "Art" / "frame.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30" viewBox="0 0 30 30">
+                 <rect width="30" height="30" fill="#ff0000"/>
+                 <rect x="10" y="10" width="10" height="10" fill="#00ff00"/></svg>)");
+    ASSERT_EQ(SpriteManifest::LoadArtFromText(
+                  R"([{"name": "Frame", "image": "Art/frame.svg", "size": [30, 30],
+                       "border": [10, 10, 10, 10], "raster": [15, 15]}])"),
+              1);
+    Canvas& canvas = uitest::MakeCanvas();
+    Image& sliced = uitest::MakeImage("Sliced", canvas.transform(), {200, 100});
+    sliced.SetSprite("Frame");
+    sliced.type = ImageType::Sliced;
+    tw.Step();
+    const CapturedImage img = CaptureThroughPng();
+    // It spans x 170..370, y 430..530.
+    ExpectPixel(img, 175, 435, {255, 0, 0, 255}, "a corner");
+    ExpectPixel(img, 178, 480, {255, 0, 0, 255}, "the left border, 8 px in");
+    ExpectPixel(img, 183, 480, {0, 255, 0, 255}, "the middle, 13 px in: the border stays 10");
+    ExpectPixel(img, 362, 480, {255, 0, 0, 255}, "the right border");
+    ExpectPixel(img, 270, 438, {255, 0, 0, 255}, "the bottom border");
+    ExpectPixel(img, 270, 480, {0, 255, 0, 255}, "the stretched middle");
+}
+
 }  // namespace

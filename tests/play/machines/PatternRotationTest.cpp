@@ -6,7 +6,7 @@
 namespace machines_test {
 namespace {
 
-constexpr double kDt = 1.0 / 16;
+constexpr double kRotationStep = 1.0 / 16;
 const std::string kIdle =
     "\t0\t0\t9\t9\t0\t1\t2\t0\t800\t800\t0\t-15.5\tfalse\t\tfalse\tfalse\tfalse\t\t0\t0\n";
 
@@ -26,8 +26,8 @@ struct TwoPatterns : Field {
     double Until(int id) {
         double t = 0;
         while (Running() != id && t < 60) {
-            tw.Step(1, kDt);
-            t += kDt;
+            tw.Step(1, kRotationStep);
+            t += kRotationStep;
         }
         return t;
     }
@@ -36,35 +36,35 @@ struct TwoPatterns : Field {
 TEST(PatternRotationTest, PatternsRunInTurnWithAHoldBetween) {
     TwoPatterns f;
     f.machines->StartAllMachine();
-    EXPECT_NEAR(f.Until(1), 2.0, kDt);
-    EXPECT_NEAR(f.Until(2), 4.0 + 2.0, 2 * kDt);
-    EXPECT_NEAR(f.Until(1), 4.0 + 2.0, 2 * kDt);  // wraps to the first
+    EXPECT_NEAR(f.Until(1), 2.0, kRotationStep);
+    EXPECT_NEAR(f.Until(2), 4.0 + 2.0, 2 * kRotationStep);
+    EXPECT_NEAR(f.Until(1), 4.0 + 2.0, 2 * kRotationStep);  // wraps to the first
     EXPECT_EQ(f.machines->patterns.size(), 2u);
 }
 
 TEST(PatternRotationTest, APauseDuringTheHoldWaitsTheWholeHoldAgain) {
     TwoPatterns f;
     f.machines->StartAllMachine();
-    f.tw.StepSeconds(1, kDt);  // half-way through the first hold
+    f.tw.StepSeconds(1, kRotationStep);  // half-way through the first hold
     ASSERT_TRUE(f.machines->patternOnHold);
     f.machines->PauseAllMachine();
-    f.tw.StepSeconds(5, kDt);
+    f.tw.StepSeconds(5, kRotationStep);
     EXPECT_EQ(f.Running(), 0);
     f.machines->EndPause();
-    EXPECT_NEAR(f.Until(1), 2.0, kDt);
+    EXPECT_NEAR(f.Until(1), 2.0, kRotationStep);
 }
 
 TEST(PatternRotationTest, APausedPatternKeepsItsClock) {
     TwoPatterns f;
     f.machines->StartAllMachine();
     f.Until(1);
-    f.tw.StepSeconds(3, kDt);
+    f.tw.StepSeconds(3, kRotationStep);
     f.machines->PauseAllMachine();
     EXPECT_FALSE(f.Machine(0, 0)->isRun);
-    f.tw.StepSeconds(10, kDt);
+    f.tw.StepSeconds(10, kRotationStep);
     f.machines->EndPause();
     // One second of the pattern's four was left.
-    EXPECT_NEAR(f.Until(0), 1.0, 2 * kDt);
+    EXPECT_NEAR(f.Until(0), 1.0, 2 * kRotationStep);
 }
 
 TEST(PatternRotationTest, NestedPausesResumeOnlyAtTheLastEnd) {
@@ -88,13 +88,13 @@ TEST(PatternRotationTest, ASecondSetUpStartsFromTheLevelsOwnPatterns) {
     f.machines->StartAllMachine();
     f.Until(1);
     f.machines->InitPatterns({{1}, {2}});
-    f.tw.Step(1, kDt);  // the old patterns' objects are gone
+    f.tw.Step(1, kRotationStep);  // the old patterns' objects are gone
     EXPECT_EQ(f.machines->patterns.size(), 2u);
     EXPECT_EQ(f.machines->container->children().size(), 2u);
     EXPECT_FALSE(f.machines->curPattern);
     EXPECT_EQ(f.Running(), 0);
     f.machines->StartAllMachine();
-    EXPECT_NEAR(f.Until(1), 2.0, kDt);
+    EXPECT_NEAR(f.Until(1), 2.0, kRotationStep);
 }
 
 TEST(PatternRotationTest, GroupsPickOneIdEachAndUnknownIdsFireNothing) {
@@ -114,7 +114,7 @@ TEST(PatternRotationTest, ResetAtTimeUpStopsEverything) {
     f.machines->StartAllMachine();
     f.Until(1);
     f.machines->ResetAllMachine();
-    f.tw.StepSeconds(20, kDt);
+    f.tw.StepSeconds(20, kRotationStep);
     EXPECT_EQ(f.Running(), 0);
     EXPECT_FALSE(f.Machine(0, 0)->isRun);
 }
