@@ -104,8 +104,8 @@ class ZQConfigDataTable : public ZQConfigDataTableBase {
     ZQConfigDataTable();
     ~ZQConfigDataTable() override;
     // Tables move; an index cannot be copied.
-    ZQConfigDataTable(ZQConfigDataTable&& other) noexcept;
-    ZQConfigDataTable& operator=(ZQConfigDataTable&& other) noexcept;
+    ZQConfigDataTable(ZQConfigDataTable&& other);
+    ZQConfigDataTable& operator=(ZQConfigDataTable&& other);
 
     // The live list, in the order the lines were read.
     const std::deque<T>& Records() const { return records; }

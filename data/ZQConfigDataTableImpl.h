@@ -27,10 +27,10 @@ template <typename T>
 ZQConfigDataTable<T>::~ZQConfigDataTable() = default;
 
 template <typename T>
-ZQConfigDataTable<T>::ZQConfigDataTable(ZQConfigDataTable&& other) noexcept = default;
+ZQConfigDataTable<T>::ZQConfigDataTable(ZQConfigDataTable&& other) = default;
 
 template <typename T>
-ZQConfigDataTable<T>& ZQConfigDataTable<T>::operator=(ZQConfigDataTable&& other) noexcept = default;
+ZQConfigDataTable<T>& ZQConfigDataTable<T>::operator=(ZQConfigDataTable&& other) = default;
 
 template <typename T>
 void ZQConfigDataTable<T>::Clear() {
