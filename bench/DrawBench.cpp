@@ -1,5 +1,5 @@
 // A busy level's frame drawn through the SDL back end off screen, beside SDL drawing the same
-// textures and rectangles directly, one call each.
+// textures and rectangles directly, one call each, and beside our own compositor.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -9,9 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "bench/CountingAllocator.h"
 #include "bench/PlayScene.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SoftwareRenderBackend.h"
 #include "play/GamePlayManager.h"
 #include "play/machines/LaunchPhysics.h"
 #include "play/machines/MachineContainer.h"
@@ -139,5 +141,34 @@ void BM_SdlDirectBusyFrame(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(items.size());
 }
 BENCHMARK(BM_SdlDirectBusyFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame's list drawn by our own compositor into a buffer of its own (the list is
+// built once, before timing: this is the drawing alone).
+void BM_CompositorBusyFrame(benchmark::State& state) {
+    BusyFrame f;
+    std::shared_ptr<engine::SoftwareRenderBackend> compositor{
+        engine::SoftwareRenderBackend::Offscreen(540, 960)};
+    f.render().SetBackend(compositor);
+    compositor->PreloadSprites();
+    f.render().OnRender();
+    // To look at the frame: TAVIMOR_BENCH_PNG=frame.png (ours beside it, as frame.png.ours.png)
+    if (const char* png = std::getenv("TAVIMOR_BENCH_PNG"))
+        if (auto img = compositor->Capture()) img->SavePng(std::string(png) + ".ours.png");
+    const engine::DrawList& list = f.render().lastFrame();
+    const engine::Color clear = engine::Color::black();
+    for (int i = 0; i < 3; ++i)  // from the second frame on, the scaled background is kept
+        compositor->Draw(list, clear);
+    std::uint64_t allocs = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = benchalloc::Allocations();
+        compositor->Draw(list, clear);
+        allocs += benchalloc::Allocations() - before;
+        ++frames;
+    }
+    state.counters["commands"] = static_cast<double>(list.commands().size());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+}
+BENCHMARK(BM_CompositorBusyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Where a frame's draw list goes: nowhere (headless) or an SDL renderer.
+// Where a frame's draw list goes: nowhere (headless), an SDL renderer, or our own compositor.
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -19,6 +19,11 @@ class RenderBackend {
     virtual void Present() {}
     // The frame drawn last, or nothing when this back end keeps no pixels.
     virtual std::optional<CapturedImage> Capture() = 0;
+    // Makes the pictures of every sprite in the library that has one, so that no frame waits
+    // for a rasterisation later; answers how many were made.
+    virtual int PreloadSprites() { return 0; }
+    // Lets go of pictures and the target now (before the window goes); later calls do nothing.
+    virtual void Shutdown() {}
 };
 
 // Keeps no pixels; remembers what it was given so headless runs and tests can look.

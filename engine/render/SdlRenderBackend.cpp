@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr long long kTextKeepFrames = 300;
-
 SDL_Texture* ToTexture(SDL_Renderer* r, SDL_Surface* s) {
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
@@ -112,7 +110,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window
         Log::Warningf("SDL_RENDER_DRIVER asks for \"{}\", which is not here; drawing with \"{}\"",
                       named, name);
     b->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    Log::Infof("Renderer: {}", name);
+    b->name_ = name;
     SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
     return b;
 }
@@ -137,9 +135,7 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 void SdlRenderBackend::Shutdown() {
-    for (auto& [key, e] : texts_)
-        SDL_DestroyTexture(e.texture);
-    texts_.clear();
+    texts_.Clear();
     for (auto& [key, e] : sprites_)
         SDL_DestroyTexture(e.texture);
     sprites_.clear();
@@ -205,29 +201,19 @@ int SdlRenderBackend::PreloadSprites(std::span<const std::shared_ptr<const Sprit
     return made;
 }
 
-SDL_Texture* SdlRenderBackend::TextTexture(const std::string& text, int pixels) {
-    if (!renderer_) return nullptr;
-    std::string key = std::to_string(pixels);
-    key += '\x1f';
-    key += text;
-    auto it = texts_.find(key);
-    if (it == texts_.end()) {
-        SurfacePtr s = FontLibrary::Render(text, pixels);
-        it = texts_.emplace(std::move(key), TextEntry{ToTexture(renderer_, s.get()), 0}).first;
-    }
-    it->second.lastUsed = frame_;
-    return it->second.texture;
+void SdlRenderBackend::TextureDeleter::operator()(SDL_Texture* t) const {
+    if (t) SDL_DestroyTexture(t);
 }
 
-void SdlRenderBackend::EvictStaleTexts() {
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+SDL_Texture* SdlRenderBackend::TextTexture(const std::string& text, int pixels) {
+    if (!renderer_) return nullptr;
+    return texts_
+        .Get(text, pixels,
+             [&] {
+                 const SurfacePtr s = FontLibrary::Render(text, pixels);
+                 return TexturePtr(ToTexture(renderer_, s.get()));
+             })
+        .get();
 }
 
 SDL_Texture* SdlRenderBackend::CommandTexture(const engine::DrawCommand& c, bool& skip) {
@@ -335,7 +321,7 @@ void SdlRenderBackend::Clear() {
 
 void SdlRenderBackend::Draw(const DrawList& list, const Color& clear) {
     if (!renderer_) return;
-    ++frame_;
+    texts_.BeginFrame();
     clear_ = ToColor32(clear);
     target_ = size();
     clearPending_ = true;
@@ -347,7 +333,7 @@ void SdlRenderBackend::Draw(const DrawList& list, const Color& clear) {
     if (clearPending_) Clear();
     clearPending_ = false;
     lastCalls_ = calls_;
-    if (frame_ % 60 == 0) EvictStaleTexts();
+    texts_.EndFrame();
 }
 
 void SdlRenderBackend::Present() {

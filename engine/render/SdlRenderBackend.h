@@ -7,10 +7,10 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/TextCache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -28,7 +28,7 @@ class SdlRenderBackend final : public RenderBackend {
     static std::unique_ptr<SdlRenderBackend> Offscreen(int width, int height);
     ~SdlRenderBackend() override;
     // Frees the renderer and its textures now (before its window goes); later calls do nothing.
-    void Shutdown();
+    void Shutdown() override;
 
     Vector2 size() const override;
     void Draw(const DrawList& list, const Color& clear) override;
@@ -36,12 +36,14 @@ class SdlRenderBackend final : public RenderBackend {
     std::optional<CapturedImage> Capture() override;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // SDL's name for the renderer ("opengl", "software"...), and whether it is SDL's own
+    // software one.
+    const std::string& name() const { return name_; }
+    bool software() const { return software_; }
     // Cached textures (also for drawing past the list, as the benchmark's baseline does).
     SDL_Texture* SpriteTexture(const std::shared_ptr<const Sprite>& sprite);
     SDL_Texture* TextTexture(const std::string& text, int pixels);
-    // Makes the textures of every sprite in the library that has a picture, so that no frame
-    // waits for a rasterisation later; answers how many were made.
-    int PreloadSprites();
+    int PreloadSprites() override;
     // The same for these sprites (those with a picture and no texture yet); the pictures are
     // rasterised on worker threads.
     int PreloadSprites(std::span<const std::shared_ptr<const Sprite>> sprites);
@@ -61,12 +63,11 @@ class SdlRenderBackend final : public RenderBackend {
     // Copies an unrotated one-colour quad at once (software renderers); false for other shapes.
     bool CopyAlignedQuad(SDL_Texture* tex, const DrawVertex* v, int blend);
     void Clear();
-    void EvictStaleTexts();
 
-    struct TextEntry {
-        SDL_Texture* texture = nullptr;
-        long long lastUsed = 0;
+    struct TextureDeleter {
+        void operator()(SDL_Texture* t) const;
     };
+    using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
     struct SpriteEntry {
         std::weak_ptr<const Sprite> sprite;
         SDL_Texture* texture = nullptr;
@@ -75,7 +76,7 @@ class SdlRenderBackend final : public RenderBackend {
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // off screen only
     SDL_Renderer* renderer_ = nullptr;
-    std::unordered_map<std::string, TextEntry> texts_;
+    TextCache<TexturePtr> texts_;
     std::map<const Sprite*, SpriteEntry> sprites_;
     // Vertices of consecutive commands on one texture, drawn as one call.
     std::vector<SDL_Vertex> batch_;
@@ -86,8 +87,8 @@ class SdlRenderBackend final : public RenderBackend {
     Vector2 target_;
     bool clearPending_ = false;
     bool software_ = false;  // SDL's software renderer
+    std::string name_ = "software";
     int calls_ = 0, lastCalls_ = 0;
-    long long frame_ = 0;
 };
 
 }  // namespace engine

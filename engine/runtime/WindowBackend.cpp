@@ -6,11 +6,55 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GpuProbe.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SoftwareRenderBackend.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
+namespace {
+
+std::shared_ptr<RenderBackend> Compositor(SDL_Window* window, const std::string& why) {
+    std::shared_ptr<RenderBackend> b = SoftwareRenderBackend::ForWindow(window);
+    if (b) {
+        Log::Infof("Renderer: compositor (no GPU: {})", why);
+        return b;
+    }
+    auto sdl = SdlRenderBackend::ForWindow(window, true);
+    if (sdl) Log::Infof("Renderer: {}", sdl->name());
+    return sdl;
+}
+
+// SDL's renderer when one is asked for (SDL_RENDER_DRIVER, or its software one) or when the
+// machine draws on a GPU; else ours, which costs far less than a GL driver's software
+// rasteriser. The display is asked first, so that where it plainly has no GPU no GL driver
+// is loaded at all.
+std::shared_ptr<RenderBackend> ChooseRenderer(SDL_Window* window, const WindowOptions& o) {
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (o.softwareRenderer || (named && *named)) {
+        auto sdl = SdlRenderBackend::ForWindow(window, o.softwareRenderer);
+        if (sdl) Log::Infof("Renderer: {}", sdl->name());
+        return sdl;
+    }
+    std::string why;
+    if (!GpuProbe::DisplayMayHaveGpu(window, why)) return Compositor(window, why);
+    auto sdl = SdlRenderBackend::ForWindow(window);
+    if (!sdl) return Compositor(window, "SDL has no renderer for the window");
+    std::string rasteriser = GpuProbe::SoftwareRasteriser(sdl->renderer());
+    if (rasteriser.empty() && !sdl->software()) {
+        Log::Infof("Renderer: {}", sdl->name());
+        return sdl;
+    }
+    if (rasteriser.empty())
+        rasteriser = "SDL offers no accelerated renderer";
+    else
+        rasteriser = "SDL's renderer runs on " + rasteriser;
+    sdl->Shutdown();
+    return Compositor(window, rasteriser);
+}
+
+}  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(World& world, const WindowOptions& o) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -37,7 +81,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(World& world, const WindowOpt
         Log::Errorf("Could not open the window: {}", SDL_GetError());
         return nullptr;
     }
-    w->renderer_ = SdlRenderBackend::ForWindow(w->window_, o.softwareRenderer);
+    w->renderer_ = ChooseRenderer(w->window_, o);
     if (!w->renderer_) return nullptr;
     world.Service<RenderService>().SetBackend(w->renderer_);
     Log::Infof("Window open: {} x {}", o.width, o.height);

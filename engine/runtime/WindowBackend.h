@@ -1,5 +1,7 @@
 #pragma once
-// The game's window: an SDL window in the phone's portrait shape with its renderer. Each
+// The game's window: an SDL window in the phone's portrait shape with its renderer: SDL's
+// (the one SDL_RENDER_DRIVER names, else its accelerated one), or our own compositor when
+// the machine has no GPU and SDL's accelerated renderer would be a software rasteriser. Each
 // frame the application polls it (window events, pointer input) and has it present what the
 // frame drew. Focus lost and regained pause and resume the application; the close button
 // ends the loop through the application's quit path.
@@ -15,7 +17,7 @@ struct SDL_Window;
 
 namespace engine {
 
-class SdlRenderBackend;
+class RenderBackend;
 
 struct WindowOptions {
     std::string title = "tavimor";
@@ -23,7 +25,7 @@ struct WindowOptions {
     int height = 960;
     bool resizable = true;
     bool hidden = false;
-    // The software renderer (tests: its pixels are exact).
+    // SDL's software renderer (tests: its pixels are exact).
     bool softwareRenderer = false;
     // Refuse SDL's drivers that show nothing ("offscreen", "dummy"), which SDL falls back to
     // when there is no display. Tests that draw off-screen leave this off.
@@ -45,7 +47,7 @@ class WindowBackend final : public FrameBackend {
     void AddEventSink(EventSink sink) { sinks_.push_back(std::move(sink)); }
 
     SDL_Window* window() const { return window_; }
-    SdlRenderBackend& renderer() const { return *renderer_; }
+    RenderBackend& renderer() const { return *renderer_; }
 
   private:
     WindowBackend() = default;
@@ -55,7 +57,7 @@ class WindowBackend final : public FrameBackend {
     void SetFocus(World& world, bool focused);
 
     SDL_Window* window_ = nullptr;
-    std::shared_ptr<SdlRenderBackend> renderer_;
+    std::shared_ptr<RenderBackend> renderer_;
     std::vector<EventSink> sinks_;
     bool focused_ = true;
     bool videoStarted_ = false;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderBackend.h"
 #include "engine/runtime/WindowBackend.h"
 #include "engine/testing/TestWorld.h"
 
@@ -185,6 +186,46 @@ TEST_F(WindowTest, CloseButtonQuitsThroughTheApplication) {
     ASSERT_TRUE(c.sent);
     EXPECT_TRUE(c.quit);
     EXPECT_LT(engine::Time::frameCount(), 600);
+}
+
+}  // namespace
+
+namespace {
+
+// Xvfb offers no direct rendering: the window draws with the compositor, straight into its
+// own surface, and no GL driver is loaded.
+TEST_F(WindowTest, WithoutAGpuTheCompositorDrawsTheWindow) {
+    TestWorld tw;
+    unsetenv("SDL_RENDER_DRIVER");
+    WindowOptions options;
+    options.width = 120;
+    options.height = 80;
+    auto window = WindowBackend::Open(tw.world(), options);
+    ASSERT_TRUE(window) << "the display did not take a window";
+    if (!tw.log().Contains("Renderer: compositor (no GPU: "))
+        GTEST_SKIP() << "this display draws on a GPU";
+    RenderBackend& r = window->renderer();
+    EXPECT_EQ(r.size(), Vector2(120, 80));
+    DrawList list;
+    const Vector2 box[4] = {{10, 50}, {10, 10}, {60, 10}, {60, 50}};
+    list.AddSolidQuad(box, Color(1, 0, 0, 1));
+    r.Draw(list, Color(0, 0, 1, 1));
+    r.Present();
+    const auto img = r.Capture();
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width, 120);
+    const Color32 in = img->At(30, 30), out = img->At(90, 30);
+    EXPECT_EQ(std::vector<int>({in.r, in.g, in.b}), std::vector<int>({255, 0, 0}));
+    EXPECT_EQ(std::vector<int>({out.r, out.g, out.b}), std::vector<int>({0, 0, 255}));
+}
+
+TEST_F(WindowTest, SdlRenderDriverPicksSdlsRenderer) {
+    TestWorld tw;
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    auto window = WindowBackend::Open(tw.world());
+    unsetenv("SDL_RENDER_DRIVER");
+    ASSERT_TRUE(window) << "the display did not take a window";
+    EXPECT_TRUE(tw.log().Contains("Renderer: software"));
 }
 
 }  // namespace
