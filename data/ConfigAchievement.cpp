@@ -1,5 +1,6 @@
 #include "data/ConfigAchievement.h"
 
+#include "data/GConfigDataTableImpl.h"
 #include "engine/core/Text.h"
 
 void ConfigAchievementRecord::Register() {
@@ -23,4 +24,14 @@ std::shared_ptr<std::vector<AchievementReward>> ConfigAchievementRecord::GetRewa
             list->push_back({parts[0], *number});
     }
     return list;
+}
+
+template class GFramework::GConfigDataTable<ConfigAchievementRecord>;
+
+ConfigAchievement::Record ConfigAchievement::GetObjectsById(int id) const {
+    return FindRecordByIndex<int>("id", id);
+}
+
+void ConfigAchievement::OnDataLoaded() {
+    RebuildIndexField<int>("id");
 }

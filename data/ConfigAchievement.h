@@ -26,12 +26,14 @@ class ConfigAchievementRecord {
     std::shared_ptr<std::vector<AchievementReward>> GetRewards() const;
 };
 
+extern template class GFramework::GConfigDataTable<ConfigAchievementRecord>;
+
 class ConfigAchievement : public GFramework::GConfigDataTable<ConfigAchievementRecord> {
   public:
     ConfigAchievement() : GConfigDataTable("ConfigAchievement") {}
-    Record GetObjectsById(int id) const { return FindRecordByIndex<int>("id", id); }
+    Record GetObjectsById(int id) const;
     const RecordList& GetAll() const { return records(); }
 
   protected:
-    void OnDataLoaded() override { RebuildIndexField<int>("id"); }
+    void OnDataLoaded() override;
 };

@@ -1,5 +1,7 @@
 #include "data/ConfigBooster.h"
 
+#include "data/ZQConfigDataTableImpl.h"
+
 void ConfigBoosterItem::Register() {
     using R = ConfigBoosterItem;
     engine::Reflect<R>("ConfigBoosterItem")
@@ -15,4 +17,14 @@ void ConfigBoosterItem::Register() {
 int ConfigBooster::GetBoosterValue(::Booster type) const {
     const ConfigBoosterItem* item = GetItem(type);
     return item ? item->value : 0;
+}
+
+template class ZQFramework::ZQConfigDataTable<ConfigBoosterItem>;
+
+void ConfigBooster::RebuildIndex() {
+    RebuildIndexByField<int>("id", false);
+}
+
+const ConfigBoosterItem* ConfigBooster::GetItem(int id) const {
+    return GetRecordByIndex<int>("id", id);
 }

@@ -19,10 +19,12 @@ class ConfigBoosterItem {
     ::Booster type() const { return static_cast<::Booster>(id); }
 };
 
+extern template class ZQFramework::ZQConfigDataTable<ConfigBoosterItem>;
+
 class ConfigBooster : public ZQFramework::ZQConfigDataTable<ConfigBoosterItem> {
   public:
-    void RebuildIndex() override { RebuildIndexByField<int>("id", false); }
-    const ConfigBoosterItem* GetItem(int id) const { return GetRecordByIndex<int>("id", id); }
+    void RebuildIndex() override;
+    const ConfigBoosterItem* GetItem(int id) const;
     const ConfigBoosterItem* GetItem(::Booster booster) const {
         return GetItem(static_cast<int>(booster));
     }

@@ -1,5 +1,7 @@
 #include "data/ConfigBootleGameOL.h"
 
+#include "data/GConfigDataTableImpl.h"
+
 void ConfigBootleGameOLRecord::Register() {
     using R = ConfigBootleGameOLRecord;
     engine::Reflect<R>("ConfigBootleGameOLRecord")
@@ -14,4 +16,15 @@ void ConfigBootleGameOLRecord::Register() {
         .Field("yForce", &R::yForce)
         .Field("torque", &R::torque)
         .Field("mass", &R::mass);
+}
+
+template class GFramework::GConfigDataTable<ConfigBootleGameOLRecord>;
+
+std::shared_ptr<ConfigBootleGameOL::RecordList> ConfigBootleGameOL::getAllBootlesByMapID(
+    int id) const {
+    return FindRecordsByIndex<int>("mapID", id);
+}
+
+void ConfigBootleGameOL::OnDataLoaded() {
+    RebuildIndexField<int>("mapID");
 }

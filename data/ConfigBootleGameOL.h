@@ -21,13 +21,13 @@ class ConfigBootleGameOLRecord {
     static void Register();
 };
 
+extern template class GFramework::GConfigDataTable<ConfigBootleGameOLRecord>;
+
 class ConfigBootleGameOL : public GFramework::GConfigDataTable<ConfigBootleGameOLRecord> {
   public:
     ConfigBootleGameOL() : GConfigDataTable("ConfigBootleGameOL") {}
-    std::shared_ptr<RecordList> getAllBootlesByMapID(int id) const {
-        return FindRecordsByIndex<int>("mapID", id);
-    }
+    std::shared_ptr<RecordList> getAllBootlesByMapID(int id) const;
 
   protected:
-    void OnDataLoaded() override { RebuildIndexField<int>("mapID"); }
+    void OnDataLoaded() override;
 };

@@ -1,6 +1,7 @@
 #include "data/ConfigBoss.h"
 
 #include "data/ConfigCells.h"
+#include "data/ZQConfigDataTableImpl.h"
 
 void ConfigBossRecord::Register() {
     using R = ConfigBossRecord;
@@ -20,4 +21,14 @@ bool ConfigBoss::HasBoss(int ID) const {
     for (const ConfigBossRecord& r : Records())
         if (r.ID == ID) return true;
     return false;
+}
+
+template class ZQFramework::ZQConfigDataTable<ConfigBossRecord>;
+
+void ConfigBoss::RebuildIndex() {
+    RebuildIndexByField<int>("ID", false);
+}
+
+const ConfigBossRecord* ConfigBoss::GetLeveByID(int ID) const {
+    return GetRecordByIndex<int>("ID", ID);
 }

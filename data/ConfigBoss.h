@@ -18,9 +18,11 @@ class ConfigBossRecord {
     std::vector<EffectID> GetEffects() const;
 };
 
+extern template class ZQFramework::ZQConfigDataTable<ConfigBossRecord>;
+
 class ConfigBoss : public ZQFramework::ZQConfigDataTable<ConfigBossRecord> {
   public:
-    void RebuildIndex() override { RebuildIndexByField<int>("ID", false); }
-    const ConfigBossRecord* GetLeveByID(int ID) const { return GetRecordByIndex<int>("ID", ID); }
+    void RebuildIndex() override;
+    const ConfigBossRecord* GetLeveByID(int ID) const;
     bool HasBoss(int ID) const;
 };

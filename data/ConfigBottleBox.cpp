@@ -1,5 +1,6 @@
 #include "data/ConfigBottleBox.h"
 
+#include "data/GConfigDataTableImpl.h"
 #include "engine/core/Text.h"
 
 void ConfigBottleBoxRecord::Register() {
@@ -22,4 +23,14 @@ std::shared_ptr<std::vector<BottleShotManager::BottleParam>> ConfigBottleBoxReco
         list->push_back({parts[0], engine::Text::TryParseInt32(parts[1]).value_or(0)});
     }
     return list;
+}
+
+template class GFramework::GConfigDataTable<ConfigBottleBoxRecord>;
+
+std::shared_ptr<ConfigBottleBox::RecordList> ConfigBottleBox::getAllBottleRateByID(int id) const {
+    return FindRecordsByIndex<int>("id", id);
+}
+
+void ConfigBottleBox::OnDataLoaded() {
+    RebuildIndexField<int>("id");
 }

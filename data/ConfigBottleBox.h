@@ -22,13 +22,13 @@ class ConfigBottleBoxRecord {
     std::shared_ptr<std::vector<BottleShotManager::BottleParam>> GetParams() const;
 };
 
+extern template class GFramework::GConfigDataTable<ConfigBottleBoxRecord>;
+
 class ConfigBottleBox : public GFramework::GConfigDataTable<ConfigBottleBoxRecord> {
   public:
     ConfigBottleBox() : GConfigDataTable("ConfigBottleBox") {}
-    std::shared_ptr<RecordList> getAllBottleRateByID(int id) const {
-        return FindRecordsByIndex<int>("id", id);
-    }
+    std::shared_ptr<RecordList> getAllBottleRateByID(int id) const;
 
   protected:
-    void OnDataLoaded() override { RebuildIndexField<int>("id"); }
+    void OnDataLoaded() override;
 };

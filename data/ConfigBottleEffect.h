@@ -18,18 +18,15 @@ class ConfigBottleEffectRecord {
     std::string GetUserItemPrefab() const { return "Game/UserItem/" + userItemPrefab; }
 };
 
+extern template class GFramework::GConfigDataTable<ConfigBottleEffectRecord>;
+
 class ConfigBottleEffect : public GFramework::GConfigDataTable<ConfigBottleEffectRecord> {
   public:
     ConfigBottleEffect() : GConfigDataTable("ConfigBottleEffect") {}
-    Record GetObjectByID(int ID) const { return FindRecordByIndex<int>("id", ID); }
-    Record GetObjectByName(const std::string& name) const {
-        return FindRecordByIndex<std::string>("name", name);
-    }
+    Record GetObjectByID(int ID) const;
+    Record GetObjectByName(const std::string& name) const;
     const RecordList& getAll() const { return records(); }
 
   protected:
-    void OnDataLoaded() override {
-        RebuildIndexField<int>("id");
-        RebuildIndexField<std::string>("name");
-    }
+    void OnDataLoaded() override;
 };

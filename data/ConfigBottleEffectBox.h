@@ -14,13 +14,13 @@ class ConfigBottleEffectBoxRecord {
     static void Register();
 };
 
+extern template class GFramework::GConfigDataTable<ConfigBottleEffectBoxRecord>;
+
 class ConfigBottleEffectBox : public GFramework::GConfigDataTable<ConfigBottleEffectBoxRecord> {
   public:
     ConfigBottleEffectBox() : GConfigDataTable("ConfigBottleEffectBox") {}
-    std::shared_ptr<RecordList> getAllByBoxID(int id) const {
-        return FindRecordsByIndex<int>("id", id);
-    }
+    std::shared_ptr<RecordList> getAllByBoxID(int id) const;
 
   protected:
-    void OnDataLoaded() override { RebuildIndexField<int>("id"); }
+    void OnDataLoaded() override;
 };

@@ -1,6 +1,7 @@
 #include "data/ConfigBottlePreload.h"
 
 #include "app/Utils.h"
+#include "data/GConfigDataTableImpl.h"
 
 void ConfigBottlePreloadRecord::Register() {
     using R = ConfigBottlePreloadRecord;
@@ -17,4 +18,14 @@ std::optional<std::map<std::string, int>> ConfigBottlePreloadRecord::GetBottles(
 
 std::optional<std::map<std::string, int>> ConfigBottlePreloadRecord::GetInBottles() const {
     return Utils::GetValueConfigFromString(inBottlePreload);
+}
+
+template class GFramework::GConfigDataTable<ConfigBottlePreloadRecord>;
+
+ConfigBottlePreload::Record ConfigBottlePreload::GetObjectByID(const std::string& id) const {
+    return FindRecordByIndex<std::string>("id", id);
+}
+
+void ConfigBottlePreload::OnDataLoaded() {
+    RebuildIndexField<std::string>("id");
 }

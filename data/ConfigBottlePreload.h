@@ -19,13 +19,13 @@ class ConfigBottlePreloadRecord {
     std::optional<std::map<std::string, int>> GetInBottles() const;
 };
 
+extern template class GFramework::GConfigDataTable<ConfigBottlePreloadRecord>;
+
 class ConfigBottlePreload : public GFramework::GConfigDataTable<ConfigBottlePreloadRecord> {
   public:
     ConfigBottlePreload() : GConfigDataTable("ConfigBottlePreload") {}
-    Record GetObjectByID(const std::string& id) const {
-        return FindRecordByIndex<std::string>("id", id);
-    }
+    Record GetObjectByID(const std::string& id) const;
 
   protected:
-    void OnDataLoaded() override { RebuildIndexField<std::string>("id"); }
+    void OnDataLoaded() override;
 };

@@ -1,5 +1,7 @@
 #include "data/ConfigConstant.h"
 
+#include "data/GConfigDataTableImpl.h"
+
 void ConfigConstantRecord::Register() {
     using R = ConfigConstantRecord;
     engine::Reflect<R>("ConfigConstantRecord")
@@ -25,4 +27,14 @@ void ConfigConstant::Init() const {
     videoAdsAndroid = r.videoAdsAndroid;
     videoAdsIos = r.videoAdsIos;
     analyticsProjectId = r.analyticsProjectId;
+}
+
+template class GFramework::GConfigDataTable<ConfigConstantRecord>;
+
+ConfigConstant::Record ConfigConstant::GetItemByID(int id) const {
+    return FindRecordByIndex<int>("id", id);
+}
+
+void ConfigConstant::OnDataLoaded() {
+    RebuildIndexField<int>("id");
 }

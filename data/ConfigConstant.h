@@ -20,6 +20,8 @@ class ConfigConstantRecord {
     static void Register();
 };
 
+extern template class GFramework::GConfigDataTable<ConfigConstantRecord>;
+
 class ConfigConstant : public GFramework::GConfigDataTable<ConfigConstantRecord> {
   public:
     inline static int shareFaceCoin = 20;
@@ -35,10 +37,10 @@ class ConfigConstant : public GFramework::GConfigDataTable<ConfigConstantRecord>
 
     ConfigConstant() : GConfigDataTable("ConfigConstant") {}
     const RecordList& GetAll() const { return records(); }
-    Record GetItemByID(int id) const { return FindRecordByIndex<int>("id", id); }
+    Record GetItemByID(int id) const;
     // Copies the first record's values into the statics; an empty table changes nothing.
     void Init() const;
 
   protected:
-    void OnDataLoaded() override { RebuildIndexField<int>("id"); }
+    void OnDataLoaded() override;
 };

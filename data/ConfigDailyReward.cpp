@@ -1,6 +1,7 @@
 #include "data/ConfigDailyReward.h"
 
 #include "app/Utils.h"
+#include "data/GConfigDataTableImpl.h"
 
 void ConfigDailyRewardRecord::Register() {
     using R = ConfigDailyRewardRecord;
@@ -13,4 +14,14 @@ void ConfigDailyRewardRecord::Register() {
 ConfigDailyReward::Record ConfigDailyReward::GetRandom() const {
     if (records().empty()) return nullptr;
     return records()[static_cast<std::size_t>(Utils::rand().Next(count()))];
+}
+
+template class GFramework::GConfigDataTable<ConfigDailyRewardRecord>;
+
+ConfigDailyReward::Record ConfigDailyReward::GetObjectsById(int id) const {
+    return FindRecordByIndex<int>("id", id);
+}
+
+void ConfigDailyReward::OnDataLoaded() {
+    RebuildIndexField<int>("id");
 }

@@ -13,14 +13,16 @@ class ConfigDailyRewardRecord {
     static void Register();
 };
 
+extern template class GFramework::GConfigDataTable<ConfigDailyRewardRecord>;
+
 class ConfigDailyReward : public GFramework::GConfigDataTable<ConfigDailyRewardRecord> {
   public:
     ConfigDailyReward() : GConfigDataTable("ConfigDailyReward") {}
-    Record GetObjectsById(int id) const { return FindRecordByIndex<int>("id", id); }
+    Record GetObjectsById(int id) const;
     const RecordList& GetAll() const { return records(); }
     // A record drawn uniformly with the game's shared generator; null for an empty table.
     Record GetRandom() const;
 
   protected:
-    void OnDataLoaded() override { RebuildIndexField<int>("id"); }
+    void OnDataLoaded() override;
 };

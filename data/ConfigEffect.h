@@ -14,9 +14,11 @@ class ConfigEffectRecord {
     static void Register();
 };
 
+extern template class ZQFramework::ZQConfigDataTable<ConfigEffectRecord>;
+
 class ConfigEffect : public ZQFramework::ZQConfigDataTable<ConfigEffectRecord> {
   public:
-    void RebuildIndex() override { RebuildIndexByField<int>("ID", false); }
-    const ConfigEffectRecord* GetLeveByID(int ID) const { return GetRecordByIndex<int>("ID", ID); }
+    void RebuildIndex() override;
+    const ConfigEffectRecord* GetLeveByID(int ID) const;
     bool HasBoss(int ID) const;
 };

@@ -1,6 +1,7 @@
 #include "data/ConfigEffectPattern.h"
 
 #include "data/ConfigCells.h"
+#include "data/ZQConfigDataTableImpl.h"
 
 void ConfigEffectPatternRecord::Register() {
     using R = ConfigEffectPatternRecord;
@@ -13,4 +14,14 @@ void ConfigEffectPatternRecord::Register() {
 
 std::vector<int> ConfigEffectPatternRecord::GetMachines() const {
     return ConfigCells::IntList(machines);
+}
+
+template class ZQFramework::ZQConfigDataTable<ConfigEffectPatternRecord>;
+
+void ConfigEffectPattern::RebuildIndex() {
+    RebuildIndexByField<int>("id", false);
+}
+
+const ConfigEffectPatternRecord* ConfigEffectPattern::GetPattern(int id) const {
+    return GetRecordByIndex<int>("id", id);
 }

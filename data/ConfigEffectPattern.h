@@ -16,10 +16,10 @@ class ConfigEffectPatternRecord {
     std::vector<int> GetMachines() const;
 };
 
+extern template class ZQFramework::ZQConfigDataTable<ConfigEffectPatternRecord>;
+
 class ConfigEffectPattern : public ZQFramework::ZQConfigDataTable<ConfigEffectPatternRecord> {
   public:
-    void RebuildIndex() override { RebuildIndexByField<int>("id", false); }
-    const ConfigEffectPatternRecord* GetPattern(int id) const {
-        return GetRecordByIndex<int>("id", id);
-    }
+    void RebuildIndex() override;
+    const ConfigEffectPatternRecord* GetPattern(int id) const;
 };

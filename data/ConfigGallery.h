@@ -17,13 +17,13 @@ class ConfigGalleryRecord {
     int GetDescriptId() const { return id + 510000; }
 };
 
+extern template class GFramework::GConfigDataTable<ConfigGalleryRecord>;
+
 class ConfigGallery : public GFramework::GConfigDataTable<ConfigGalleryRecord> {
   public:
     ConfigGallery() : GConfigDataTable("ConfigGallery") {}
-    std::shared_ptr<RecordList> GetObjectsByType(int type) const {
-        return FindRecordsByIndex<int>("type", type);
-    }
+    std::shared_ptr<RecordList> GetObjectsByType(int type) const;
 
   protected:
-    void OnDataLoaded() override { RebuildIndexField<int>("type"); }
+    void OnDataLoaded() override;
 };

@@ -1,6 +1,7 @@
 #include "data/ConfigLevel.h"
 
 #include "data/ConfigCells.h"
+#include "data/ZQConfigDataTableImpl.h"
 #include "engine/core/Text.h"
 #include "records/BottlePrefabName.h"
 
@@ -104,4 +105,14 @@ bool ConfigLevel::HasLevel(int lvl) const {
     for (const ConfigLevelRecord& r : Records())
         if (r.level == lvl) return true;
     return false;
+}
+
+template class ZQFramework::ZQConfigDataTable<ConfigLevelRecord>;
+
+void ConfigLevel::RebuildIndex() {
+    RebuildIndexByField<int>("level", false);
+}
+
+const ConfigLevelRecord* ConfigLevel::GetLeveByID(int id) const {
+    return GetRecordByIndex<int>("level", id);
 }

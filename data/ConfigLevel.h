@@ -45,11 +45,11 @@ class ConfigLevelRecord {
     static std::vector<std::string> GetStringData(std::string_view data);
 };
 
+extern template class ZQFramework::ZQConfigDataTable<ConfigLevelRecord>;
+
 class ConfigLevel : public ZQFramework::ZQConfigDataTable<ConfigLevelRecord> {
   public:
-    void RebuildIndex() override { RebuildIndexByField<int>("level", false); }
-    const ConfigLevelRecord* GetLeveByID(int id) const {
-        return GetRecordByIndex<int>("level", id);
-    }
+    void RebuildIndex() override;
+    const ConfigLevelRecord* GetLeveByID(int id) const;
     bool HasLevel(int lvl) const;
 };

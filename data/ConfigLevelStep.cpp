@@ -1,5 +1,6 @@
 #include "data/ConfigLevelStep.h"
 
+#include "data/GConfigDataTableImpl.h"
 #include "engine/core/Text.h"
 
 void ConfigLevelStepRecord::Register() {
@@ -19,4 +20,14 @@ std::vector<int> ConfigLevelStepRecord::getMachineList() const {
     for (const std::string& item : engine::Text::Split(machineList, ';'))
         list.push_back(engine::Text::TryParseInt32(item).value_or(0));
     return list;
+}
+
+template class GFramework::GConfigDataTable<ConfigLevelStepRecord>;
+
+ConfigLevelStep::Record ConfigLevelStep::getStepByID(int stepId) const {
+    return FindRecordByIndex<int>("Id", stepId);
+}
+
+void ConfigLevelStep::OnDataLoaded() {
+    RebuildIndexField<int>("Id");
 }

@@ -21,11 +21,13 @@ class ConfigLevelStepRecord {
     std::vector<int> getMachineList() const;
 };
 
+extern template class GFramework::GConfigDataTable<ConfigLevelStepRecord>;
+
 class ConfigLevelStep : public GFramework::GConfigDataTable<ConfigLevelStepRecord> {
   public:
     ConfigLevelStep() : GConfigDataTable("ConfigLevelStep") {}
-    Record getStepByID(int stepId) const { return FindRecordByIndex<int>("Id", stepId); }
+    Record getStepByID(int stepId) const;
 
   protected:
-    void OnDataLoaded() override { RebuildIndexField<int>("Id"); }
+    void OnDataLoaded() override;
 };

@@ -1,6 +1,7 @@
 #include "data/ConfigMachine.h"
 
 #include "data/ConfigCells.h"
+#include "data/ZQConfigDataTableImpl.h"
 #include "engine/core/Text.h"
 
 using engine::Text;
@@ -50,4 +51,14 @@ std::vector<engine::Vector3> ConfigMachineRecord::GetPatternPos() const {
         out.emplace_back(Text::ParseFloat(parts[0]), Text::ParseFloat(parts[1]), 0.0f);
     }
     return out;
+}
+
+template class ZQFramework::ZQConfigDataTable<ConfigMachineRecord>;
+
+void ConfigMachine::RebuildIndex() {
+    RebuildIndexByField<int>("id", false);
+}
+
+const ConfigMachineRecord* ConfigMachine::GetMachineByID(int id) const {
+    return GetRecordByIndex<int>("id", id);
 }

@@ -38,10 +38,10 @@ class ConfigMachineRecord {
     std::vector<engine::Vector3> GetPatternPos() const;
 };
 
+extern template class ZQFramework::ZQConfigDataTable<ConfigMachineRecord>;
+
 class ConfigMachine : public ZQFramework::ZQConfigDataTable<ConfigMachineRecord> {
   public:
-    void RebuildIndex() override { RebuildIndexByField<int>("id", false); }
-    const ConfigMachineRecord* GetMachineByID(int id) const {
-        return GetRecordByIndex<int>("id", id);
-    }
+    void RebuildIndex() override;
+    const ConfigMachineRecord* GetMachineByID(int id) const;
 };

@@ -13,18 +13,15 @@ class ConfigObjectComboRecord {
     static void Register();
 };
 
+extern template class GFramework::GConfigDataTable<ConfigObjectComboRecord>;
+
 class ConfigObjectCombo : public GFramework::GConfigDataTable<ConfigObjectComboRecord> {
   public:
     ConfigObjectCombo() : GConfigDataTable("ConfigObjectCombo") {}
-    Record GetObjectByCombo(int combo) const { return FindRecordByIndex<int>("combo", combo); }
-    Record GetObjectByName(const std::string& name) const {
-        return FindRecordByIndex<std::string>("name", name);
-    }
+    Record GetObjectByCombo(int combo) const;
+    Record GetObjectByName(const std::string& name) const;
     const RecordList& GetAll() const { return records(); }
 
   protected:
-    void OnDataLoaded() override {
-        RebuildIndexField<int>("combo");
-        RebuildIndexField<std::string>("name");
-    }
+    void OnDataLoaded() override;
 };

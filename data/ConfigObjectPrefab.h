@@ -14,18 +14,15 @@ class ConfigObjectPrefabRecord {
     static void Register();
 };
 
+extern template class GFramework::GConfigDataTable<ConfigObjectPrefabRecord>;
+
 class ConfigObjectPrefab : public GFramework::GConfigDataTable<ConfigObjectPrefabRecord> {
   public:
     ConfigObjectPrefab() : GConfigDataTable("ConfigObjectPrefab") {}
-    Record GetObjectByID(int ID) const { return FindRecordByIndex<int>("id", ID); }
-    Record GetObjectByName(const std::string& name) const {
-        return FindRecordByIndex<std::string>("name", name);
-    }
+    Record GetObjectByID(int ID) const;
+    Record GetObjectByName(const std::string& name) const;
     const RecordList& GetObjectSeason() const { return records(); }
 
   protected:
-    void OnDataLoaded() override {
-        RebuildIndexField<int>("id");
-        RebuildIndexField<std::string>("name");
-    }
+    void OnDataLoaded() override;
 };

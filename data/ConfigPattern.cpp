@@ -1,6 +1,7 @@
 #include "data/ConfigPattern.h"
 
 #include "data/ConfigCells.h"
+#include "data/ZQConfigDataTableImpl.h"
 
 void ConfigPatternRecord::Register() {
     using R = ConfigPatternRecord;
@@ -13,4 +14,14 @@ void ConfigPatternRecord::Register() {
 
 std::vector<int> ConfigPatternRecord::GetMachines() const {
     return ConfigCells::IntList(machines);
+}
+
+template class ZQFramework::ZQConfigDataTable<ConfigPatternRecord>;
+
+void ConfigPattern::RebuildIndex() {
+    RebuildIndexByField<int>("id", false);
+}
+
+const ConfigPatternRecord* ConfigPattern::GetPattern(int id) const {
+    return GetRecordByIndex<int>("id", id);
 }

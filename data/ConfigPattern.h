@@ -16,8 +16,10 @@ class ConfigPatternRecord {
     std::vector<int> GetMachines() const;
 };
 
+extern template class ZQFramework::ZQConfigDataTable<ConfigPatternRecord>;
+
 class ConfigPattern : public ZQFramework::ZQConfigDataTable<ConfigPatternRecord> {
   public:
-    void RebuildIndex() override { RebuildIndexByField<int>("id", false); }
-    const ConfigPatternRecord* GetPattern(int id) const { return GetRecordByIndex<int>("id", id); }
+    void RebuildIndex() override;
+    const ConfigPatternRecord* GetPattern(int id) const;
 };

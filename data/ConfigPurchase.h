@@ -15,18 +15,15 @@ class ConfigPurchaseRecord {
     static void Register();
 };
 
+extern template class GFramework::GConfigDataTable<ConfigPurchaseRecord>;
+
 class ConfigPurchase : public GFramework::GConfigDataTable<ConfigPurchaseRecord> {
   public:
     ConfigPurchase() : GConfigDataTable("ConfigPurchase") {}
     const RecordList& GetAll() const { return records(); }
-    Record GetItemByID(int id) const { return FindRecordByIndex<int>("id", id); }
-    Record GetItemByProductId(const std::string& productId) const {
-        return FindRecordByIndex<std::string>("productId", productId);
-    }
+    Record GetItemByID(int id) const;
+    Record GetItemByProductId(const std::string& productId) const;
 
   protected:
-    void OnDataLoaded() override {
-        RebuildIndexField<int>("id");
-        RebuildIndexField<std::string>("productId");
-    }
+    void OnDataLoaded() override;
 };

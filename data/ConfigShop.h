@@ -18,12 +18,14 @@ class ConfigShopRecord {
     int GetDescriptId() const { return id + 320000; }
 };
 
+extern template class GFramework::GConfigDataTable<ConfigShopRecord>;
+
 class ConfigShop : public GFramework::GConfigDataTable<ConfigShopRecord> {
   public:
     ConfigShop() : GConfigDataTable("ConfigShop") {}
     const RecordList& GetAll() const { return records(); }
-    Record GetItemByID(int id) const { return FindRecordByIndex<int>("id", id); }
+    Record GetItemByID(int id) const;
 
   protected:
-    void OnDataLoaded() override { RebuildIndexField<int>("id"); }
+    void OnDataLoaded() override;
 };

@@ -1,6 +1,7 @@
 #include "data/ConfigString.h"
 
 #include "app/GameSettingManager.h"
+#include "data/ZQConfigDataTableImpl.h"
 
 void ConfigStringItem::Register() {
     using R = ConfigStringItem;
@@ -25,4 +26,14 @@ std::string ConfigString::GetStringItem(int id) const {
         default:
             return "";
     }
+}
+
+template class ZQFramework::ZQConfigDataTable<ConfigStringItem>;
+// Callers outside the table look texts up by id themselves.
+template const ConfigStringItem*
+ZQFramework::ZQConfigDataTable<ConfigStringItem>::GetRecordByIndex<int>(const std::string&,
+                                                                        const int&) const;
+
+void ConfigString::RebuildIndex() {
+    RebuildIndexByField<int>("id", false);
 }

@@ -15,9 +15,11 @@ class ConfigStringItem {
     static void Register();
 };
 
+extern template class ZQFramework::ZQConfigDataTable<ConfigStringItem>;
+
 class ConfigString : public ZQFramework::ZQConfigDataTable<ConfigStringItem> {
   public:
-    void RebuildIndex() override { RebuildIndexByField<int>("id", false); }
+    void RebuildIndex() override;
     // The text in the current language; empty for a missing id or a language with no column.
     std::string GetStringItem(int id) const;
 };

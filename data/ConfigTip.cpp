@@ -1,5 +1,6 @@
 #include "data/ConfigTip.h"
 
+#include "data/GConfigDataTableImpl.h"
 #include "engine/core/Text.h"
 
 void ConfigTipRecord::Register() {
@@ -15,4 +16,18 @@ std::vector<int> ConfigTipRecord::GetGroups() const {
     for (const std::string& item : engine::Text::Split(groups, ';'))
         if (const auto group = engine::Text::TryParseInt32(item)) list.push_back(*group);
     return list;
+}
+
+template class GFramework::GConfigDataTable<ConfigTipRecord>;
+
+ConfigTip::Record ConfigTip::GetObjectByID(int ID) const {
+    return FindRecordByIndex<int>("id", ID);
+}
+
+std::shared_ptr<ConfigTip::RecordList> ConfigTip::getAllMachinesInLevel(int id) const {
+    return FindRecordsByIndex<int>("id", id);
+}
+
+void ConfigTip::OnDataLoaded() {
+    RebuildIndexField<int>("id");
 }

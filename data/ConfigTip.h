@@ -18,14 +18,14 @@ class ConfigTipRecord {
     std::vector<int> GetGroups() const;
 };
 
+extern template class GFramework::GConfigDataTable<ConfigTipRecord>;
+
 class ConfigTip : public GFramework::GConfigDataTable<ConfigTipRecord> {
   public:
     ConfigTip() : GConfigDataTable("ConfigTip") {}
-    Record GetObjectByID(int ID) const { return FindRecordByIndex<int>("id", ID); }
-    std::shared_ptr<RecordList> getAllMachinesInLevel(int id) const {
-        return FindRecordsByIndex<int>("id", id);
-    }
+    Record GetObjectByID(int ID) const;
+    std::shared_ptr<RecordList> getAllMachinesInLevel(int id) const;
 
   protected:
-    void OnDataLoaded() override { RebuildIndexField<int>("id"); }
+    void OnDataLoaded() override;
 };

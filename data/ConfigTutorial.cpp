@@ -1,5 +1,6 @@
 #include "data/ConfigTutorial.h"
 
+#include "data/ZQConfigDataTableImpl.h"
 #include "engine/core/Text.h"
 
 void ConfigTutorialRecord::Register() {
@@ -13,4 +14,14 @@ void ConfigTutorialRecord::Register() {
 std::optional<std::vector<std::string>> ConfigTutorialRecord::GetAllSentences(int level) const {
     if (level != this->level) return std::nullopt;
     return engine::Text::Split(dialouges, ';');
+}
+
+template class ZQFramework::ZQConfigDataTable<ConfigTutorialRecord>;
+
+void ConfigTutorial::RebuildIndex() {
+    RebuildIndexByField<int>("level", false);
+}
+
+const ConfigTutorialRecord* ConfigTutorial::GetRecordByLevel(int level) const {
+    return GetRecordByIndex<int>("level", level);
 }

@@ -17,10 +17,10 @@ class ConfigTutorialRecord {
     std::optional<std::vector<std::string>> GetAllSentences(int level) const;
 };
 
+extern template class ZQFramework::ZQConfigDataTable<ConfigTutorialRecord>;
+
 class ConfigTutorial : public ZQFramework::ZQConfigDataTable<ConfigTutorialRecord> {
   public:
-    void RebuildIndex() override { RebuildIndexByField<int>("level", false); }
-    const ConfigTutorialRecord* GetRecordByLevel(int level) const {
-        return GetRecordByIndex<int>("level", level);
-    }
+    void RebuildIndex() override;
+    const ConfigTutorialRecord* GetRecordByLevel(int level) const;
 };

@@ -1,5 +1,7 @@
 #include "data/ConfigUserItem.h"
 
+#include "data/GConfigDataTableImpl.h"
+
 void ConfigUserItemRecord::Register() {
     using R = ConfigUserItemRecord;
     engine::Reflect<R>("ConfigUserItemRecord")
@@ -7,4 +9,15 @@ void ConfigUserItemRecord::Register() {
         .Field("item", &R::item)
         .Field("levelUnlock", &R::levelUnlock)
         .Field("limit", &R::limit);
+}
+
+template class GFramework::GConfigDataTable<ConfigUserItemRecord>;
+
+ConfigUserItem::Record ConfigUserItem::GetItemByID(const std::string& id) const {
+    return FindRecordByIndex<std::string>("item", id);
+}
+
+void ConfigUserItem::OnDataLoaded() {
+    RebuildIndexField<int>("id");
+    RebuildIndexField<std::string>("item");
 }

@@ -18,18 +18,15 @@ class ConfigUserItemRecord {
     int GetLimitId() const { return id + 620000; }
 };
 
+extern template class GFramework::GConfigDataTable<ConfigUserItemRecord>;
+
 class ConfigUserItem : public GFramework::GConfigDataTable<ConfigUserItemRecord> {
   public:
     ConfigUserItem() : GConfigDataTable("ConfigUserItem") {}
     const RecordList& GetAll() const { return records(); }
     // By the item text, despite the name.
-    Record GetItemByID(const std::string& id) const {
-        return FindRecordByIndex<std::string>("item", id);
-    }
+    Record GetItemByID(const std::string& id) const;
 
   protected:
-    void OnDataLoaded() override {
-        RebuildIndexField<int>("id");
-        RebuildIndexField<std::string>("item");
-    }
+    void OnDataLoaded() override;
 };

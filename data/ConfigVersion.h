@@ -12,14 +12,14 @@ class ConfigVersionRecord {
     static void Register();
 };
 
+extern template class GFramework::GConfigDataTable<ConfigVersionRecord>;
+
 class ConfigVersion : public GFramework::GConfigDataTable<ConfigVersionRecord> {
   public:
     ConfigVersion() : GConfigDataTable("ConfigVersion") {}
-    Record GetItemByID(const std::string& name) const {
-        return FindRecordByIndex<std::string>("name", name);
-    }
+    Record GetItemByID(const std::string& name) const;
     const RecordList& GetAll() const { return records(); }
 
   protected:
-    void OnDataLoaded() override { RebuildIndexField<std::string>("name"); }
+    void OnDataLoaded() override;
 };

@@ -5,13 +5,14 @@
 // Its loads never read the text they are given: a load marks the table loaded and runs
 // OnDataLoaded, and the table stays empty. Records come only from code that adds them.
 // Lookups by an index that was never built throw std::logic_error ("Index not found ...").
+//
+// The members of GConfigDataTable<T> are defined in GConfigDataTableImpl.h, which only the
+// .cpp of a table (and code with a table type of its own) includes: each table's .cpp
+// instantiates its table once, and every other unit links to that.
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <typeinfo>
-#include <variant>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -76,15 +77,15 @@ class GConfigDataTable : public GConfigDataTableBase {
     };
     // A key maps to one record, or to the list of records that share it.
     template <typename TIndex>
-    class IndexField : public IndexBase {
-      public:
-        using Entry = std::variant<Record, std::shared_ptr<RecordList>>;
-        std::map<TIndex, Entry> entries;
-    };
+    class IndexField;
 
     // Named after the dynamic class (GetName) until a name is given.
-    GConfigDataTable() = default;
-    explicit GConfigDataTable(std::string n) : GConfigDataTableBase(std::move(n)) {}
+    GConfigDataTable();
+    explicit GConfigDataTable(std::string n);
+    ~GConfigDataTable() override;
+    // Tables move (a loaded one is returned by value); an index cannot be copied.
+    GConfigDataTable(GConfigDataTable&& other) noexcept;
+    GConfigDataTable& operator=(GConfigDataTable&& other) noexcept;
 
     RecordList& records() { return records_; }
     const RecordList& records() const { return records_; }
@@ -95,94 +96,35 @@ class GConfigDataTable : public GConfigDataTableBase {
     typename RecordList::const_iterator end() const { return records_.end(); }
 
     // Empties the records and clears the loaded flag; the indexes stay.
-    void Clear() override {
-        records_.clear();
-        SetIsLoaded(false);
-    }
+    void Clear() override;
 
-    bool IsFieldIndexed(const std::string& fieldName) const {
-        return indices_ && indices_->count(fieldName) > 0;
-    }
+    bool IsFieldIndexed(const std::string& fieldName) const;
 
     // Builds the index over one public field (a registered field of T whose type is TIndex).
     // An empty table builds nothing.
     template <typename TIndex>
-    void RebuildIndexField(const std::string& fieldName) {
-        if (records_.empty()) return;
-        const engine::FieldInfo* field = FindField(fieldName);
-        if (!field) throw std::invalid_argument("Field [" + fieldName + "] not found");
-        if (field->type != std::type_index(typeid(TIndex)))
-            throw std::logic_error("Field [" + fieldName + "] is not of the index key type");
-        if (!indices_) indices_.emplace();
-        auto index = std::make_unique<IndexField<TIndex>>();
-        for (const Record& record : records_) {
-            const TIndex& key = field->Ref<TIndex>(record.get());
-            auto [it, added] = index->entries.try_emplace(key, record);
-            if (added) continue;
-            if (auto* list = std::get_if<std::shared_ptr<RecordList>>(&it->second)) {
-                (*list)->push_back(record);
-            } else {
-                const Record earlier = std::get<Record>(it->second);
-                it->second = std::make_shared<RecordList>(RecordList{earlier, record});
-            }
-        }
-        (*indices_)[fieldName] = std::move(index);
-    }
+    void RebuildIndexField(const std::string& fieldName);
 
     // One record of that key (the first of a list), or null for an absent key.
     template <typename TIndex>
-    Record FindRecordByIndex(const std::string& indexName, const TIndex& value) const {
-        const IndexBase* index = FindIndex(indexName);
-        if (!index)
-            throw std::logic_error(indexName.empty() ? "Index not found 1."
-                                                     : "Index not found 1: " + indexName);
-        return FindRecordByIndex(*index, value);
-    }
+    Record FindRecordByIndex(const std::string& indexName, const TIndex& value) const;
     template <typename TIndex>
-    static Record FindRecordByIndex(const IndexBase& index, const TIndex& value) {
-        const auto* typed = dynamic_cast<const IndexField<TIndex>*>(&index);
-        if (!typed) throw std::logic_error("Index type and search key mismatch");
-        const auto it = typed->entries.find(value);
-        if (it == typed->entries.end()) return nullptr;
-        if (const auto* list = std::get_if<std::shared_ptr<RecordList>>(&it->second))
-            return (*list)->front();
-        return std::get<Record>(it->second);
-    }
+    static Record FindRecordByIndex(const IndexBase& index, const TIndex& value);
 
     // Every record of that key: the index's own list, or a new list of its one record; null
     // for an absent key.
     template <typename TIndex>
     std::shared_ptr<RecordList> FindRecordsByIndex(const std::string& indexName,
-                                                   const TIndex& value) const {
-        const IndexBase* index = FindIndex(indexName);
-        if (!index)
-            throw std::logic_error(indexName.empty() ? "Index not found 2."
-                                                     : "Index not found 2" + indexName);
-        return FindRecordsByIndex(*index, value);
-    }
+                                                   const TIndex& value) const;
     template <typename TIndex>
     static std::shared_ptr<RecordList> FindRecordsByIndex(const IndexBase& index,
-                                                          const TIndex& value) {
-        const auto* typed = dynamic_cast<const IndexField<TIndex>*>(&index);
-        if (!typed) throw std::logic_error("Index type mismatch");
-        const auto it = typed->entries.find(value);
-        if (it == typed->entries.end()) return nullptr;
-        if (const auto* list = std::get_if<std::shared_ptr<RecordList>>(&it->second)) return *list;
-        return std::make_shared<RecordList>(RecordList{std::get<Record>(it->second)});
-    }
+                                                          const TIndex& value);
 
     // The index of that name, or null.
-    const IndexBase* FindIndex(const std::string& indexName) const {
-        if (!indices_) return nullptr;
-        const auto it = indices_->find(indexName);
-        return it == indices_->end() ? nullptr : it->second.get();
-    }
+    const IndexBase* FindIndex(const std::string& indexName) const;
 
   private:
-    static const engine::FieldInfo* FindField(const std::string& fieldName) {
-        const engine::TypeInfo* type = engine::Reflection::Of<T>();
-        return type ? type->FindField(fieldName) : nullptr;
-    }
+    static const engine::FieldInfo* FindField(const std::string& fieldName);
 
     RecordList records_;
     // Nothing until the first index is built.

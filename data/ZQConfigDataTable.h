@@ -15,17 +15,18 @@
 // shipped ones (at least 100); such counts cost play far more than linearly. In the shipped table a
 // cell that does not convert drops its record with two error lines; loading appends; indexes map
 // one field's values to their records.
+//
+// The members of ZQConfigDataTable<T> are defined in ZQConfigDataTableImpl.h, which only the
+// .cpp of a table (and code with a table type of its own) includes: each table's .cpp
+// instantiates its table once, and every other unit links to that.
 #include <deque>
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
-#include "engine/core/LogFwd.h"
 #include "engine/core/Reflection.h"
 
 namespace ZQFramework {
@@ -98,85 +99,42 @@ class ZQConfigDataTable : public ZQConfigDataTableBase {
     };
     // Key to the records whose indexed field holds it, in record order.
     template <typename TIndex>
-    class IndexField : public IndexBase {
-      public:
-        std::map<TIndex, std::vector<const T*>> entries;
-    };
+    class IndexField;
 
-    ZQConfigDataTable()
-        : ZQConfigDataTableBase(engine::Reflection::Of<T>(),
-                                engine::ShortTypeName(typeid(T).name())) {}
+    ZQConfigDataTable();
+    ~ZQConfigDataTable() override;
+    // Tables move; an index cannot be copied.
+    ZQConfigDataTable(ZQConfigDataTable&& other);
+    ZQConfigDataTable& operator=(ZQConfigDataTable&& other);
 
     // The live list, in the order the lines were read.
     const std::deque<T>& Records() const { return records; }
-    void Clear() {
-        records.clear();
-        rebuildIndex.clear();
-    }
+    void Clear();
 
     // Builds (or rebuilds) the index over one field. Throws for a field the record lacks.
     template <typename TIndex>
-    void RebuildIndexByField(const std::string& fieldName, bool canMulti) {
-        const engine::FieldInfo* field = nullptr;
-        for (const auto& f : fields)
-            if (f.name == fieldName) field = &f;
-        if (!field) throw std::invalid_argument("Field [" + fieldName + "] not found");
-        auto index = std::make_unique<IndexField<TIndex>>();
-        auto* raw = index.get();
-        rebuildIndex[fieldName] = std::move(index);
-        if (field->type != std::type_index(typeid(TIndex)))
-            throw std::logic_error("Field [" + fieldName + "] is not of the index key type");
-        for (const T& record : records) {
-            const TIndex& key = field->Ref<TIndex>(const_cast<T*>(&record));
-            auto [it, added] = raw->entries.try_emplace(key);
-            if (!added && !canMulti)
-                engine::LogLine(engine::LogLevel::Error,
-                                "Trung id: " + recordTypeName + "," + KeyText(key));
-            it->second.push_back(&record);
-        }
-    }
+    void RebuildIndexByField(const std::string& fieldName, bool canMulti);
 
     // The first record with that key, or null (no such key, or no such index).
     template <typename TIndex>
-    const T* GetRecordByIndex(const std::string& fieldName, const TIndex& compareValue) const {
-        const auto* list = GetRecordsByIndex<TIndex>(fieldName, compareValue);
-        return list ? list->front() : nullptr;
-    }
+    const T* GetRecordByIndex(const std::string& fieldName, const TIndex& compareValue) const;
     // Every record with that key (the live list), or null.
     template <typename TIndex>
     const std::vector<const T*>* GetRecordsByIndex(const std::string& fieldName,
-                                                   const TIndex& compareValue) const {
-        const auto it = rebuildIndex.find(fieldName);
-        if (it == rebuildIndex.end()) return nullptr;
-        const auto& index = dynamic_cast<const IndexField<TIndex>&>(*it->second);
-        const auto found = index.entries.find(compareValue);
-        if (found == index.entries.end() || found->second.empty()) return nullptr;
-        return &found->second;
-    }
+                                                   const TIndex& compareValue) const;
 
   protected:
-    void* BeginRecord() override {
-        pending.emplace();
-        return &*pending;
-    }
-    void KeepRecord() override {
-        records.push_back(std::move(*pending));
-        pending.reset();
-    }
-    void DropRecord() override { pending.reset(); }
-    std::size_t RecordCount() const override { return records.size(); }
+    void* BeginRecord() override;
+    void KeepRecord() override;
+    void DropRecord() override;
+    std::size_t RecordCount() const override;
 
     std::deque<T> records;  // a deque: index entries point into it
     std::map<std::string, std::unique_ptr<IndexBase>> rebuildIndex;
 
   private:
     template <typename K>
-    static std::string KeyText(const K& key) {
-        if constexpr (std::is_same_v<K, std::string>)
-            return key;
-        else
-            return std::to_string(key);
-    }
+    static std::string KeyText(const K& key);
     std::optional<T> pending;
 };
 

@@ -1,5 +1,7 @@
 #include "online/messages/MyExtensions.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cctype>
 #include <cstdint>
 

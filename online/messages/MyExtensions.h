@@ -1,6 +1,6 @@
 #pragma once
 // Reading values off JSON document nodes with defaults. A node may be absent (nullptr).
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>

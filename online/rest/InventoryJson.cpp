@@ -1,5 +1,7 @@
 #include "online/rest/InventoryJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 #include "online/transport/RecordJson.h"

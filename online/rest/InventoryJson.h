@@ -1,6 +1,6 @@
 #pragma once
 // The JSON form of an inventory map: {"key": {"m_Id": text, "m_Count": number}, ...}.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "records/InventoryInfo.h"
 

@@ -1,5 +1,7 @@
 #include "online/rest/RequestCalculate.h"
 
+#include <nlohmann/json.hpp>
+
 namespace ZQFramework::HttpClient {
 
 RequestCalculate::RequestCalculate(ZQCalculatorOperater op, int _n1, int _n2)

@@ -1,5 +1,7 @@
 #include "online/rest/ZQHttpClient.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/SystemHelper.h"
 #include "engine/core/Log.h"
 #include "engine/services/Reachability.h"

@@ -3,7 +3,7 @@
 // POSTs of form fields, polled once a frame, each answered with a result code and the reply
 // read as JSON. Offline, a request is answered NOT_CONNECT at once; a failed one HTTP_ERROR.
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
 #include <vector>

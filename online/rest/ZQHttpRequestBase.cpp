@@ -1,5 +1,7 @@
 #include "online/rest/ZQHttpRequestBase.h"
 
+#include <nlohmann/json.hpp>
+
 #include <exception>
 
 #include "engine/core/Log.h"

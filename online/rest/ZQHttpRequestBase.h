@@ -3,7 +3,7 @@
 // public members (its own fields, then the base's) into a JSON body, or, for GET, into an
 // escaped query string. The access token is never part of either: the manager sends it in the
 // "Authorization" header, so it stays out of URLs, bodies and log lines.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>

@@ -1,5 +1,7 @@
 #include "online/transport/JsonWriter.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fmt/format.h>
 
 #include <charconv>

@@ -2,7 +2,7 @@
 // The compact JSON text of backend records: no spaces, members in their order, and strings
 // kept pure ASCII (the double quote, the backslash, "<" and everything outside 0x20..0x7E
 // are escaped, "\u" escapes with upper-case digits), so every message body is ASCII.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "online/transport/RequestParams.h"
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 #include "engine/crypto/Digest.h"

@@ -3,7 +3,7 @@
 // fields: the record's own fields in declaration order first, then each base's in turn (so
 // `userid` of BaseRequest comes last). Each record writes its own fields in WriteFields and
 // then calls its base's.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <string_view>

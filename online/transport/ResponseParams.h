@@ -1,7 +1,7 @@
 #pragma once
 // Base of every backend response record, and the token that names a response type and makes
 // a fresh record of it.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <memory>

@@ -5,6 +5,7 @@
 
 #include "data/FileExtension.h"
 #include "data/Register.h"
+#include "data/ZQConfigDataTableImpl.h"
 #include "data/ZQConfigManager.h"
 #include "engine/core/Text.h"
 #include "engine/core/Paths.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <functional>
 
-#include "data/ZQConfigDataTable.h"
+#include "data/ZQConfigDataTableImpl.h"
 #include "engine/core/Text.h"
 #include "engine/core/Paths.h"
 #include "engine/storage/Files.h"

@@ -1,4 +1,4 @@
-#include "data/GConfigDataTable.h"
+#include "data/GConfigDataTableImpl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/crypto/Digest.h"
 #include "engine/crypto/Encoding.h"

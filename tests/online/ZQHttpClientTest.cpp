@@ -1,6 +1,7 @@
 #include "online/rest/ZQHttpClient.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "RestFixture.h"
 #include "engine/services/Reachability.h"
