@@ -101,8 +101,12 @@ void ReadAll(const std::vector<FileJob>& jobs, std::vector<FileResult>& results,
     };
     std::vector<std::thread> workers;
     const auto count = std::min<std::size_t>(static_cast<std::size_t>(threads), order.size());
+    // SDL keeps an error string per thread and frees it only for threads it made itself.
     for (std::size_t t = 1; t < count; ++t)
-        workers.emplace_back(work);
+        workers.emplace_back([&] {
+            work();
+            SDL_TLSCleanup();
+        });
     work();
     for (std::thread& t : workers)
         t.join();
