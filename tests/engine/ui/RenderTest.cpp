@@ -24,6 +24,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+void WriteText(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
 // A frame drawn through a hidden window on SDL's off-screen driver with the software
 // renderer, so the pixels are exact.
 class RenderTest : public ::testing::Test {
@@ -45,6 +50,26 @@ class RenderTest : public ::testing::Test {
         Paths::ResetToDefaults();
     }
     RenderService& render() { return tw.world().Service<RenderService>(); }
+
+    // "Frame": a 30 px red square with a green 10 px middle and a 10 px border (plus
+    // `extra` manifest fields), drawn sliced at 200 x 100 in the middle of a new canvas.
+    Canvas& AddSlicedFrame(const std::string& extra) {
+        WriteText(
+            tw.dataDir() / "Art" / "frame.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30" viewBox="0 0 30 30">
+                     <rect width="30" height="30" fill="#ff0000"/>
+                     <rect x="10" y="10" width="10" height="10" fill="#00ff00"/></svg>)");
+        EXPECT_EQ(SpriteManifest::LoadArtFromText(
+                      R"([{"name": "Frame", "image": "Art/frame.svg", "size": [30, 30],
+                           "border": [10, 10, 10, 10])" +
+                      extra + "}]"),
+                  1);
+        Canvas& canvas = uitest::MakeCanvas();
+        Image& sliced = uitest::MakeImage("Sliced", canvas.transform(), {200, 100});
+        sliced.SetSprite("Frame");
+        sliced.type = ImageType::Sliced;
+        return canvas;
+    }
 
     // A sprite renderer scaled to `size` units (its sprite is one unit) at `at`.
     SpriteRenderer& AddWorldSprite(const std::string& name, Vector2 at, float size, int order) {
@@ -266,11 +291,6 @@ TEST(SpriteFromTextureTest, AnEmptyOrDamagedTextureMakesNoSprite) {
 
 namespace {
 
-void WriteText(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
-
 // A picture named by the art manifest: the sprite the code defines takes it, draws it at its
 // own size, and the developer's switch brings its placeholder back.
 TEST_F(RenderTest, AnSvgPictureDrawsForItsSpriteAndThePlaceholderSwitchHidesIt) {
@@ -310,18 +330,7 @@ TEST_F(RenderTest, AnSvgPictureDrawsForItsSpriteAndThePlaceholderSwitchHidesIt) 
 
 // A sliced image keeps its picture's border whole at any size and stretches the middle.
 TEST_F(RenderTest, ASlicedImageKeepsItsBorderAndStretchesItsMiddle) {
-    WriteText(tw.dataDir() / "Art" / "frame.svg",
-              R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30" viewBox="0 0 30 30">
-                 <rect width="30" height="30" fill="#ff0000"/>
-                 <rect x="10" y="10" width="10" height="10" fill="#00ff00"/></svg>)");
-    ASSERT_EQ(SpriteManifest::LoadArtFromText(
-                  R"([{"name": "Frame", "image": "Art/frame.svg", "size": [30, 30],
-                       "border": [10, 10, 10, 10]}])"),
-              1);
-    Canvas& canvas = uitest::MakeCanvas();
-    Image& sliced = uitest::MakeImage("Sliced", canvas.transform(), {200, 100});
-    sliced.SetSprite("Frame");
-    sliced.type = ImageType::Sliced;
+    Canvas& canvas = AddSlicedFrame("");
     Image& simple = uitest::MakeImage("Simple", canvas.transform(), {200, 100}, {0, -300});
     simple.SetSprite("Frame");
     tw.Step();
@@ -338,18 +347,7 @@ TEST_F(RenderTest, ASlicedImageKeepsItsBorderAndStretchesItsMiddle) {
 // Rasterised at half its size, the sliced picture still draws its border at the sprite's size:
 // the border stays in the sprite's pixels, the texture only has fewer of them.
 TEST_F(RenderTest, ASlicedImageRasterisedSmallerKeepsItsBorder) {
-    WriteText(tw.dataDir() / "Art" / "frame.svg",
-              R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30" viewBox="0 0 30 30">
-                 <rect width="30" height="30" fill="#ff0000"/>
-                 <rect x="10" y="10" width="10" height="10" fill="#00ff00"/></svg>)");
-    ASSERT_EQ(SpriteManifest::LoadArtFromText(
-                  R"([{"name": "Frame", "image": "Art/frame.svg", "size": [30, 30],
-                       "border": [10, 10, 10, 10], "raster": [15, 15]}])"),
-              1);
-    Canvas& canvas = uitest::MakeCanvas();
-    Image& sliced = uitest::MakeImage("Sliced", canvas.transform(), {200, 100});
-    sliced.SetSprite("Frame");
-    sliced.type = ImageType::Sliced;
+    AddSlicedFrame(R"(, "raster": [15, 15])");
     tw.Step();
     const CapturedImage img = CaptureThroughPng();
     // It spans x 170..370, y 430..530.
