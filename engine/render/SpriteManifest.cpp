@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -10,56 +9,44 @@
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteManifestJson.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {
 namespace {
 
-using nlohmann::json;
-
-bool ReadPair(const json& j, const char* key, Vector2& out) {
-    const auto it = j.find(key);
-    if (it == j.end()) return false;
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+bool ReadPair(const ManifestMember<Vector2>& member, const char* key, Vector2& out) {
+    if (!member.present) return false;
+    if (!member.value) {
         Log::Warningf("Sprite manifest: '{}' must be two numbers", key);
         return false;
     }
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    out = *member.value;
     return true;
 }
 
-void ReadBorder(const json& j, Sprite& s) {
-    const auto it = j.find("border");
-    if (it == j.end()) return;
-    const bool ok = it->is_array() && it->size() == 4 &&
-                    std::all_of(it->begin(), it->end(),
-                                [](const json& v) { return v.is_number() && v.get<float>() >= 0; });
-    if (!ok) {
+void ReadBorder(const ManifestMember<Vector4>& border, Sprite& s) {
+    if (!border.present) return;
+    if (!border.value) {
         Log::Warningf("Sprite manifest: '{}' border must be four numbers, 0 or more", s.name);
         return;
     }
-    s.border = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
-                (*it)[3].get<float>()};
+    s.border = *border.value;
 }
 
 // The size the picture is rasterised at, when it is drawn smaller than the sprite's size.
 // A bad one is logged and left out: the picture is rasterised at the sprite's size.
-void ReadRaster(const json& j, Sprite& s) {
-    const auto it = j.find("raster");
-    if (it == j.end()) return;
-    const bool ok =
-        it->is_array() && it->size() == 2 && std::all_of(it->begin(), it->end(), [](const json& v) {
-            return v.is_number() && v.get<float>() >= 1 && v.get<float>() <= 4096;
-        });
-    if (!ok) {
+void ReadRaster(const ManifestMember<Vector2>& raster, Sprite& s) {
+    if (!raster.present) return;
+    if (!raster.value) {
         Log::Warningf(
             "Sprite manifest: '{}' raster must be two numbers from 1 to 4096; "
             "rasterised at its size {} x {}",
             s.name, s.pixelSize.x, s.pixelSize.y);
         return;
     }
-    s.rasterSize = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    s.rasterSize = *raster.value;
 }
 
 std::optional<PlaceholderShape> ParseShape(const std::string& s) {
@@ -78,43 +65,39 @@ void SizeFromImage(Sprite& s) {
     if (img) s.pixelSize = {static_cast<float>(img->w), static_cast<float>(img->h)};
 }
 
-bool ReadSprite(const json& j, Sprite& s) {
-    if (!j.is_object() || !j.contains("name") || !j["name"].is_string() ||
-        j["name"].get<std::string>().empty()) {
+bool ReadSprite(const SpriteManifestEntry& e, Sprite& s) {
+    if (!e.name) {
         Log::Warning("Sprite manifest: an entry without a name was skipped");
         return false;
     }
-    s.name = j["name"].get<std::string>();
+    s.name = *e.name;
     s.label = s.name.substr(0, 8);
-    if (j.contains("image") && j["image"].is_string()) s.imagePath = j["image"].get<std::string>();
-    const bool sized = ReadPair(j, "size", s.pixelSize);
+    if (e.image) s.imagePath = *e.image;
+    const bool sized = ReadPair(e.size, "size", s.pixelSize);
     if (!sized && !s.imagePath.empty()) SizeFromImage(s);
     if (s.pixelSize.x <= 0 || s.pixelSize.y <= 0) {
         Log::Warningf("Sprite manifest: '{}' has no usable size; using 64 x 64", s.name);
         s.pixelSize = {64, 64};
     }
-    if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number() &&
-        j["pixelsPerUnit"].get<float>() > 0)
-        s.pixelsPerUnit = j["pixelsPerUnit"].get<float>();
-    ReadPair(j, "pivot", s.pivot);
-    if (j.contains("color") && j["color"].is_string() &&
-        !TryParseHtmlColor(j["color"].get<std::string>(), s.placeholderColor))
+    if (e.pixelsPerUnit) s.pixelsPerUnit = *e.pixelsPerUnit;
+    ReadPair(e.pivot, "pivot", s.pivot);
+    if (e.color && !TryParseHtmlColor(*e.color, s.placeholderColor))
         Log::Warningf("Sprite manifest: '{}' has a bad colour", s.name);
-    if (j.contains("shape") && j["shape"].is_string()) {
-        if (auto shape = ParseShape(j["shape"].get<std::string>()))
+    if (e.shape) {
+        if (auto shape = ParseShape(*e.shape))
             s.placeholderShape = *shape;
         else
             Log::Warningf("Sprite manifest: '{}' has an unknown shape", s.name);
     }
-    if (j.contains("label") && j["label"].is_string()) s.label = j["label"].get<std::string>();
-    ReadBorder(j, s);
-    ReadRaster(j, s);
+    if (e.label) s.label = *e.label;
+    ReadBorder(e.border, s);
+    ReadRaster(e.raster, s);
     return true;
 }
 
 // Art is only worth indexing when its file is there; otherwise the placeholder stays.
-bool ReadArt(const json& j, Sprite& s) {
-    if (!ReadSprite(j, s)) return false;
+bool ReadArt(const SpriteManifestEntry& e, Sprite& s) {
+    if (!ReadSprite(e, s)) return false;
     if (s.imagePath.empty()) {
         Log::Warningf("Art manifest: '{}' names no image; skipped", s.name);
         return false;
@@ -130,19 +113,17 @@ bool ReadArt(const json& j, Sprite& s) {
 
 template <typename Read, typename Store>
 int LoadEntries(std::string_view text, const char* what, Read read, Store store) {
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
+    const SpriteManifestReading manifest = ReadSpriteManifest(text);
+    if (manifest.problem == SpriteManifestReading::Problem::NotJson) {
         Log::Errorf("{}: not valid JSON; nothing loaded", what);
         return 0;
     }
-    const json* list = &doc;
-    if (doc.is_object() && doc.contains("sprites")) list = &doc["sprites"];
-    if (!list->is_array()) {
+    if (manifest.problem == SpriteManifestReading::Problem::NotList) {
         Log::Errorf("{}: expected a list of sprites", what);
         return 0;
     }
     int added = 0;
-    for (const json& entry : *list) {
+    for (const SpriteManifestEntry& entry : manifest.entries) {
         Sprite s;
         if (!read(entry, s)) continue;
         store(std::move(s));

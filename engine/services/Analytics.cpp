@@ -3,10 +3,10 @@
 #include <deque>
 #include <fstream>
 #include <mutex>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/services/AnalyticsJson.h"
 
 namespace engine {
 namespace {
@@ -25,26 +25,11 @@ AnalyticsState& AnalyticsData() {
     return s;
 }
 
-nlohmann::ordered_json ToJson(const Value& v) {
-    if (v.IsBool()) return v.AsBool();
-    if (v.IsInt()) return v.AsInt();
-    if (v.IsDouble()) return v.AsDouble();
-    if (v.IsString()) return v.AsString();
-    if (v.IsList()) {
-        auto out = nlohmann::ordered_json::array();
-        for (const Value& item : v.AsList())
-            out.push_back(ToJson(item));
-        return out;
-    }
-    return nullptr;
-}
-
 // One JSON line; the caller holds the state's lock so lines never interleave.
-void AppendLine(AnalyticsState& s, const nlohmann::ordered_json& line) {
+void AppendLine(AnalyticsState& s, const std::string& line) {
     const std::filesystem::path file = Analytics::LogFile();
     std::ofstream out(file, std::ios::app | std::ios::binary);
-    // Replacement of invalid UTF-8 keeps one odd text from losing the line.
-    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (out) out << line << '\n';
     if (!out) {
         if (!s.writeFailed) Log::Warning("Analytics: cannot write " + file.string());
         s.writeFailed = true;
@@ -57,14 +42,7 @@ void Record(AnalyticsEvent event) {
     AnalyticsState& s = AnalyticsData();
     std::lock_guard lock(s.mutex);
     if (event.channel == AnalyticsEvent::Channel::Cloud && !s.collection) return;
-    nlohmann::ordered_json line;
-    line["kind"] = event.channel == AnalyticsEvent::Channel::Cloud ? "event" : "custom";
-    line["name"] = event.name;
-    auto params = nlohmann::ordered_json::array();
-    for (const auto& [name, value] : event.params)
-        params.push_back({{"name", name}, {"value", ToJson(value)}});
-    line["params"] = std::move(params);
-    AppendLine(s, line);
+    AppendLine(s, AnalyticsEventLine(event));
     s.events.push_back(std::move(event));
     while (s.events.size() > Analytics::kKeptEvents)
         s.events.pop_front();
@@ -107,7 +85,7 @@ void Analytics::SetCurrentScreen(std::string_view screen, std::string_view scree
     std::lock_guard lock(s.mutex);
     if (!s.collection) return;
     s.screen = {std::string(screen), std::string(screenClass)};
-    AppendLine(s, {{"kind", "screen"}, {"name", s.screen.first}, {"class", s.screen.second}});
+    AppendLine(s, AnalyticsScreenLine(s.screen.first, s.screen.second));
 }
 
 void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
@@ -115,7 +93,7 @@ void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
     std::lock_guard lock(s.mutex);
     if (!s.collection) return;
     s.userProperties[std::string(name)] = std::string(value);
-    AppendLine(s, {{"kind", "user_property"}, {"name", name}, {"value", value}});
+    AppendLine(s, AnalyticsUserPropertyLine(name, value));
 }
 
 std::vector<AnalyticsEvent> Analytics::Events() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -11,13 +10,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/Paths.h"
+#include "engine/services/RemoteConfigJson.h"
 #include "engine/services/ServiceWorker.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
 
-using TextMap = std::map<std::string, std::string, std::less<>>;
+using TextMap = RemoteConfigTexts;
 
 struct ConfigState {
     std::mutex mutex;
@@ -36,24 +36,12 @@ std::string TextOf(const Value& v) {
     return v.IsNull() ? "" : v.AsString();
 }
 
-std::string TextOf(const nlohmann::json& j) {
-    if (j.is_string()) return j.get<std::string>();
-    if (j.is_null()) return "";
-    return j.dump();
-}
-
 std::optional<TextMap> ReadSource(const std::filesystem::path& file) {
     if (!Files::Exists(file)) return std::nullopt;
     const auto text = Files::ReadAllText(file);
     if (!text) return std::nullopt;
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
-        Log::Warning("Remote configuration file is not a JSON object: " + file.string());
-        return std::nullopt;
-    }
-    TextMap out;
-    for (const auto& [key, value] : json.items())
-        out[key] = TextOf(value);
+    auto out = ReadRemoteConfigTexts(*text);
+    if (!out) Log::Warning("Remote configuration file is not a JSON object: " + file.string());
     return out;
 }
 

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/storage/CredentialsJson.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -28,37 +28,32 @@ CredentialState& CredentialData() {
     return s;
 }
 
-// Reads the file into `out`. Messages name the file and the member, never a value: the
-// parser's own message quotes the text it stopped at, so only its position is kept.
+// Reads the file into `out`. Messages name the file and the member, never a value.
 bool ReadFile(const std::filesystem::path& file,
               std::map<std::string, std::string, std::less<>>& out) {
     if (!Files::Exists(file)) return true;
     const auto text = Files::ReadAllText(file);
     if (!text) return false;
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Warningf("Credentials file {} is not valid JSON (at byte {}); ignored", file.string(),
-                      e.byte);
-        return false;
-    } catch (const nlohmann::json::exception&) {
-        // Valid syntax the reader still cannot hold, such as a number beyond double's range.
-        Log::Warningf("Credentials file {} is not valid JSON (a value out of range); ignored",
-                      file.string());
-        return false;
+    const CredentialsReading read = ReadCredentials(*text);
+    switch (read.problem) {
+        case CredentialsReading::Problem::NotJson:
+            Log::Warningf("Credentials file {} is not valid JSON (at byte {}); ignored",
+                          file.string(), read.byte);
+            return false;
+        case CredentialsReading::Problem::OutOfRange:
+            Log::Warningf("Credentials file {} is not valid JSON (a value out of range); ignored",
+                          file.string());
+            return false;
+        case CredentialsReading::Problem::NotObject:
+            Log::Warningf("Credentials file {} is not a JSON object; ignored", file.string());
+            return false;
+        case CredentialsReading::Problem::None:
+            break;
     }
-    if (!json.is_object()) {
-        Log::Warningf("Credentials file {} is not a JSON object; ignored", file.string());
-        return false;
-    }
-    for (const auto& [name, value] : json.items()) {
-        if (value.is_string()) {
-            out[name] = value.get<std::string>();
-        } else {
-            Log::Warningf("Credential \"{}\" in {} is not a text; ignored", name, file.string());
-        }
-    }
+    for (const auto& [name, value] : read.texts)
+        out[name] = value;
+    for (const std::string& name : read.notTexts)
+        Log::Warningf("Credential \"{}\" in {} is not a text; ignored", name, file.string());
     return true;
 }
 
@@ -95,11 +90,7 @@ bool CredentialStore::Set(std::string_view name, std::string_view value) {
     std::lock_guard lock(s.mutex);
     EnsureLoaded(s);
     (*s.values)[std::string(name)] = std::string(value);
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    for (const auto& [key, text] : *s.values)
-        json[key] = text;
-    if (WritePrivate(s.file, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)))
-        return true;
+    if (WritePrivate(s.file, CredentialsText(*s.values))) return true;
     Log::Warningf("Credentials file {} could not be saved", s.file.string());
     return false;
 }
