@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/DeviceInfo.h"
-#include "online/transport/RecordJson.h"
 
 namespace {
 
@@ -38,8 +37,4 @@ std::string BaseRequest::DeviceIdentifier() {
         engine::Log::Warning("backend requests: no device identifier set");
     }
     return d.value;
-}
-
-void BaseRequest::WriteFields(nlohmann::ordered_json& out) const {
-    Framework::Network::RecordJson::Write(out, "userid", userid);
 }

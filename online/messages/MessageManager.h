@@ -7,7 +7,9 @@
 // callback on the main thread, or none on any failure.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "online/messages/MessageUnit.h"
@@ -59,6 +61,16 @@ class MessageManager {
                                       bool encrypt, const std::string& envelope);
 
   private:
+    // A reply as read, before anything is logged: its non-zero error code; else the "data"
+    // member's text and the record read from it (none for null data, or with the reason the
+    // data did not fit). Throws as Decode does.
+    struct Reply {
+        std::optional<std::string> errorCode;
+        std::string dataText;
+        std::shared_ptr<Framework::Network::ResponseParams> record;
+        std::optional<std::string> readProblem;
+    };
+    static Reply ReadReply(const std::string& result, const Framework::Network::ResponseType& type);
     static std::string Envelope(std::string_view method, const std::string& p1,
                                 const std::string& p2);
 };

@@ -3,6 +3,7 @@
 // preference store: stage scores {"1":120}, inventory counts {"UserItem_Coin":3} and
 // achievement progress {"3":[10,1,0]}. Writers keep the map's order; readers accept any text,
 // log what they cannot read as an info line and answer what they read up to that point.
+#include <optional>
 #include <string>
 
 #include "records/AchievmentInfo.h"
@@ -18,4 +19,11 @@ class NetworkUtil {
     static StageMap GetStage(const std::string& text);
     static InventoryMap GetInventory(const std::string& text);
     static AchievementMap GetAchievement(const std::string& text);
+
+  private:
+    // Each fills `map` as far as it reads and answers what stopped it, if anything.
+    static std::optional<std::string> ReadStage(const std::string& text, StageMap& map);
+    static std::optional<std::string> ReadInventory(const std::string& text, InventoryMap& map);
+    static std::optional<std::string> ReadAchievement(const std::string& text,
+                                                      AchievementMap& map);
 };

@@ -1,13 +1,10 @@
 #include "online/rest/ZQHttpClient.h"
 
-#include <nlohmann/json.hpp>
-
 #include "app/SystemHelper.h"
 #include "engine/core/Log.h"
 #include "engine/services/Reachability.h"
 #include "engine/services/WebRequest.h"
 #include "online/rest/ZQResultCode.h"
-#include "online/transport/JsonDepth.h"
 
 using engine::Log;
 using ZQFramework::HttpClient::ZQResultCode;
@@ -17,15 +14,6 @@ namespace {
 void Answer(const ZQHttpClient::ResponseCallback& response, int code,
             const nlohmann::json* document) {
     if (response) response(code, document);
-}
-
-// The "code" member when it is a whole number that fits, else 0.
-int CodeOf(const nlohmann::json& document) {
-    if (!document.is_object()) return 0;
-    const auto it = document.find("code");
-    if (it == document.end() || !it->is_number_integer()) return 0;
-    const auto v = it->get<long long>();
-    return v < INT32_MIN || v > INT32_MAX ? 0 : static_cast<int>(v);
 }
 
 }  // namespace
@@ -106,14 +94,8 @@ engine::Routine ZQHttpClient::Wait(std::string api, std::shared_ptr<engine::WebR
     Log::Info("Request response. Url: " + api + ", Response: " + text);
     request->Dispose();
     if (!response) co_return;
-    const nlohmann::json document = Framework::Network::JsonDepth::Within(text)
-                                        ? nlohmann::json::parse(text, nullptr, false)
-                                        : nlohmann::json(nlohmann::json::value_t::discarded);
-    if (document.is_discarded()) {
-        // Still one answer: a failure with no document.
-        Log::Error("Request response is not JSON. Url: " + api);
-        Answer(response, ZQResultCode::HTTP_ERROR, nullptr);
-        co_return;
-    }
-    Answer(response, CodeOf(document), &document);
+    if (AnswerDocument(text, response)) co_return;
+    // Still one answer: a failure with no document.
+    Log::Error("Request response is not JSON. Url: " + api);
+    Answer(response, ZQResultCode::HTTP_ERROR, nullptr);
 }

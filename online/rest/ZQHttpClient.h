@@ -47,6 +47,9 @@ class ZQHttpClient : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // Answers with the reply's "code" and the reply as a document; false, without answering,
+    // when the text is not JSON (or is nested too deep to read).
+    static bool AnswerDocument(const std::string& text, const ResponseCallback& response);
     static void Registered(const std::string& api, ResponseCallback response);
     void Begin(const std::string& api, std::shared_ptr<engine::WebRequest> request,
                ResponseCallback response);

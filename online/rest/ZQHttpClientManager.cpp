@@ -1,8 +1,6 @@
 #include "online/rest/ZQHttpClientManager.h"
 
 #include <exception>
-#include <stdexcept>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,7 +9,6 @@
 #include "engine/storage/CredentialStore.h"
 #include "engine/time/Time.h"
 #include "online/rest/ZQNetworkSetting.h"
-#include "online/transport/JsonDepth.h"
 
 using engine::Log;
 
@@ -154,13 +151,7 @@ void ZQHttpClientManager::HandleFailureStatus(const Pending& pending, int status
                                               const std::string& text) {
     std::string error = text;
     try {
-        Framework::Network::JsonDepth::Check(text, "error reply");
-        const auto json = nlohmann::json::parse(text);
-        if (!json.is_object()) throw std::runtime_error("the error reply is not a JSON object");
-        const auto it = json.find("error");
-        error = it == json.end() || it->is_null() ? ""
-                : it->is_string()                 ? it->get<std::string>()
-                                                  : it->dump();
+        error = ErrorOfFailureReply(text);
     } catch (const std::exception& e) {
         Log::Warning(std::string("Wrogn error format ") + e.what());
     }
@@ -175,10 +166,7 @@ void ZQHttpClientManager::OnResponseError(StatusCode code, std::string error) {
     }
     if (!error.empty() && error.front() == '{') {
         try {
-            Framework::Network::JsonDepth::Check(error, "error text");
-            const auto json = nlohmann::json::parse(error);
-            const auto& member = json.at("error");
-            error = member.is_string() ? member.get<std::string>() : member.dump();
+            error = ErrorMemberOf(error);
         } catch (const std::exception& e) {
             Log::Error(std::string("Failed to parse error: ") + e.what());
         }

@@ -3,6 +3,7 @@
 // surviving scene changes; made on demand. Replies are handled on the main thread. The
 // access token lives in the user-only credential file under "VelmoAPIToken" and is sent in
 // the "Authorization" header, never in a URL, a body or a log line.
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,13 +16,19 @@
 #include "engine/core/Ref.h"
 #include "online/rest/StatusCode.h"
 #include "online/rest/ZQHttpRequestBase.h"
-#include "online/rest/ZQHttpResponse.h"
 
 namespace engine {
 struct HttpResponse;
 }
 
 namespace ZQFramework::HttpClient {
+
+// Declared only: the payload type's header brings the reply reader (and the JSON library) to
+// the units that send requests.
+class ZQHttpResponseData;
+template <typename T>
+requires std::derived_from<T, ZQHttpResponseData>
+class ZQHttpResponse;
 
 class ZQHttpClientManager : public engine::Behaviour {
   public:
@@ -82,6 +89,11 @@ class ZQHttpClientManager : public engine::Behaviour {
     void HandleResponse(const Pending& pending, const engine::HttpResponse& response);
     void HandleSuccess(const Pending& pending, const std::string& text);
     void HandleFailureStatus(const Pending& pending, int status, const std::string& text);
+    // The "error" member of a failure reply ("" when missing or null); throws when the text is
+    // not a JSON object.
+    static std::string ErrorOfFailureReply(const std::string& text);
+    // The "error" member of an error text that is a JSON object; throws when it is not one.
+    static std::string ErrorMemberOf(const std::string& error);
 
     std::string token;
     std::string serverUrl;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Enum.h"
 
@@ -51,6 +53,8 @@ class ZQHttpRequestBase {
     virtual void WriteFields(Json& out) const {}
 
   private:
+    // Writes jsonData_; for GET, answers each member's name and query text, in order.
+    std::vector<std::pair<std::string, std::optional<std::string>>> WriteBody();
     void WriteBaseMembers(Json& out) const;
     std::string basePath_;
     std::string path_;

@@ -2,6 +2,7 @@
 // Where the REST family's server is: the settings resource "ZQNetworkSettings" (a JSON data
 // file under the resource root), loaded on first use.
 #include <string>
+#include <vector>
 
 #include "engine/core/Enum.h"
 
@@ -36,6 +37,10 @@ class ZQNetworkSetting {
     // "{protocol}://{host}:{port}/", with "{version}/" after it when there is a version.
     static std::string ApiServer();
     std::string ServerOf() const;
+
+  private:
+    // FromJson without its log: the warnings come back in order.
+    static ZQNetworkSetting ReadJson(const std::string& text, std::vector<std::string>& warnings);
 };
 
 }  // namespace ZQFramework::HttpClient

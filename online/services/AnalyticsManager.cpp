@@ -1,11 +1,11 @@
 #include "online/services/AnalyticsManager.h"
 
 #include <exception>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/SocialPlatform.h"
+#include "online/services/AnalyticsManagerJson.h"
 #include "online/services/FirebaseManager.h"
 
 using engine::Analytics;
@@ -116,14 +116,8 @@ void AnalyticsManager::SetUserProperties(std::string_view uid,
                 Analytics::SetUserProperty(key, value);
         }
         if (SocialOn()) {
-            nlohmann::json custom = nlohmann::json::object();
-            for (const auto& [key, value] : props)
-                custom[key] = value;
-            const nlohmann::json data =
-                nlohmann::json::array({{{"user_unique_id", uid}, {"custom_data", custom}}});
             engine::WebForm form;
-            form.AddField("data",
-                          data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            form.AddField("data", UserPropertiesData(uid, props));
             SocialPlatform& platform = SocialPlatform::Current();
             platform.GraphPost("/" + platform.AppId() + "/user_properties", form,
                                [](const std::string& raw) { engine::Log::Info(raw); });

@@ -4,7 +4,6 @@
 #include <ctime>
 #include <exception>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <vector>
 
@@ -279,13 +278,6 @@ double FirebaseManager::GetFloatConfig(RemoteConfigKey key) const {
 
 bool FirebaseManager::GetBoolConfig(RemoteConfigKey key) const {
     return BoolConfig(IsRemoteConfigAvailable(), key);
-}
-
-std::string FirebaseManager::DataText(const DataMap& data) {
-    nlohmann::json j = nlohmann::json::object();
-    for (const auto& [k, v] : data)
-        j[k] = v;
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string FirebaseManager::OfferEndText(int days) {
