@@ -24,6 +24,5 @@ class NetworkUtil {
     // Each fills `map` as far as it reads and answers what stopped it, if anything.
     static std::optional<std::string> ReadStage(const std::string& text, StageMap& map);
     static std::optional<std::string> ReadInventory(const std::string& text, InventoryMap& map);
-    static std::optional<std::string> ReadAchievement(const std::string& text,
-                                                      AchievementMap& map);
+    static std::optional<std::string> ReadAchievement(const std::string& text, AchievementMap& map);
 };

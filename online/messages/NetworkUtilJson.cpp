@@ -78,8 +78,7 @@ std::optional<std::string> NetworkUtil::ReadStage(const std::string& text, Stage
     return std::nullopt;
 }
 
-std::optional<std::string> NetworkUtil::ReadInventory(const std::string& text,
-                                                     InventoryMap& map) {
+std::optional<std::string> NetworkUtil::ReadInventory(const std::string& text, InventoryMap& map) {
     try {
         std::optional<std::pair<std::string, std::size_t>> repeated;
         const Json doc = ParseObject(text, &repeated);
@@ -97,7 +96,7 @@ std::optional<std::string> NetworkUtil::ReadInventory(const std::string& text,
 }
 
 std::optional<std::string> NetworkUtil::ReadAchievement(const std::string& text,
-                                                       AchievementMap& map) {
+                                                        AchievementMap& map) {
     try {
         const Json doc = ParseObject(text);
         for (const auto& [name, value] : doc.items()) {
