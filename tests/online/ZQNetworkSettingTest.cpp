@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Paths.h"
 #include "engine/testing/TestWorld.h"
 
@@ -54,6 +57,14 @@ TEST(ZQNetworkSettingTest, IllTypedMembersKeepTheirDefaults) {
     EXPECT_EQ(s.apiPort, 0);
     EXPECT_TRUE(s.apiIsSecure);
     EXPECT_EQ(tw.log().Count(LogLevel::Warning, "ZQNetworkSettings:"), 3);
+    // One line a member, in the members' order.
+    std::vector<std::string> lines;
+    for (const std::string& m : tw.log().Messages(LogLevel::Warning))
+        if (m.starts_with("ZQNetworkSettings:")) lines.push_back(m);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "ZQNetworkSettings: unknown apiEnv MOON",
+                         "ZQNetworkSettings: member apiHost has the wrong type; ignored",
+                         "ZQNetworkSettings: member apiPort has the wrong type; ignored"}));
 }
 
 }  // namespace

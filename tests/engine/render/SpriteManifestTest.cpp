@@ -79,8 +79,8 @@ TEST_F(SpriteManifestTest, BadMembersAreLoggedInOrderAndLeftAtTheirDefaults) {
              "shape": "Star", "border": [1, 2], "raster": [0, 5]}])",
          1,
          {"W Sprite manifest: 'size' must be two numbers",
-          "W Sprite manifest: 'pivot' must be two numbers", "W Sprite manifest: 'A' has a bad colour",
-          "W Sprite manifest: 'A' has an unknown shape",
+          "W Sprite manifest: 'pivot' must be two numbers",
+          "W Sprite manifest: 'A' has a bad colour", "W Sprite manifest: 'A' has an unknown shape",
           "W Sprite manifest: 'A' border must be four numbers, 0 or more",
           "W Sprite manifest: 'A' raster must be two numbers from 1 to 4096; rasterised at its "
           "size 64 x 64"}},
