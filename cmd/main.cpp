@@ -17,6 +17,7 @@
 #include "cmd/LevelStart.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchScript.h"
@@ -86,6 +87,7 @@ int Run(const Flags& flags, Plan& plan) {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - start);
         engine::Log::Infof("Pictures ready: {} sprites in {} ms", made, ms.count());
+        engine::ReturnFreeMemory();  // what the picture workers rasterised with
     }
     engine::RunOptions options;
     options.headless = window == nullptr;

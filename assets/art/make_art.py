@@ -532,6 +532,9 @@ def animals():
 DRAWN = os.path.join(HERE, "drawn_sizes.json")
 MARGIN = 1.25   # room for pop-ins and bounces that scale a sprite up past what was seen
 FULL = 0.85     # drawn this close to its size, a picture is rasterised at its size
+# Soft shapes drawn over the whole field: at this part of their size they look the same, for
+# a fraction of the memory (tests/e2e/DrawnSizesTest.cpp allows for them).
+SOFT = {"InBottle/Fog": 0.5}
 
 
 def add_raster_sizes():
@@ -542,6 +545,10 @@ def add_raster_sizes():
     with open(DRAWN) as f:
         drawn = json.load(f)
     for e in ENTRIES:
+        if e["name"] in SOFT:
+            w, h = e["size"]
+            e["raster"] = [math.ceil(w * SOFT[e["name"]]), math.ceil(h * SOFT[e["name"]])]
+            continue
         seen = drawn.get(e["name"])
         if not seen:
             continue  # never seen drawn: kept at its size

@@ -12,6 +12,7 @@
 
 #include "engine/audio/WavEncoder.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 
 namespace engine {
 namespace {
@@ -30,7 +31,9 @@ bool SdlMixerAudioBackend::Open() {
         return false;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Every sound the game makes is mono: mixed in mono, the made samples take half the
+    // memory, and SDL spreads the mix over the device's own channels.
+    if (Mix_OpenAudioDevice(Waveform::kRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
         Log::Warningf("Sound is off: no audio device ({})", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -89,6 +92,7 @@ void SdlMixerAudioBackend::Collect(bool wait) {
             const std::chrono::duration<double, std::milli> took = done - madeSince_;
             Log::Infof("Made {} sounds in {:.0f} ms on {} helper threads", madeCount_, took.count(),
                        helpers_.size());
+            ReturnFreeMemory();  // what the helpers synthesised with
         }
     }
 }

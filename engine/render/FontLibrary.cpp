@@ -21,6 +21,10 @@ namespace {
 
 constexpr int kMinSize = 1;
 constexpr int kMaxSize = 512;
+// Each open size holds its own copy of the face's tables (a few hundred KB), and a popping
+// dialog asks for a new size each frame: past this many, the size asked for longest ago is
+// closed (opened again in about a millisecond if it comes back).
+constexpr std::size_t kMaxOpenSizes = 12;
 
 std::filesystem::path DefaultFontFile() {
     if (auto local = Paths::Resource("Fonts/DejaVuSans.ttf");
@@ -43,14 +47,19 @@ class Fonts {
     TTF_Font* Get(int size) {
         size = std::clamp(size, kMinSize, kMaxSize);
         if (!EnsureInit()) return nullptr;
-        if (auto it = faces_.find(size); it != faces_.end()) return it->second;
+        ++uses_;
+        if (auto it = faces_.find(size); it != faces_.end()) {
+            it->second.lastUse = uses_;
+            return it->second.font;
+        }
         TTF_Font* f = TTF_OpenFont(file_.string().c_str(), size);
         if (!f) {
             Log::Errorf("Could not open the font '{}': {}", file_.string(), TTF_GetError());
             failed_ = true;
             return nullptr;
         }
-        faces_.emplace(size, f);
+        if (faces_.size() >= kMaxOpenSizes) CloseOldest();
+        faces_.emplace(size, Face{f, uses_});
         return f;
     }
 
@@ -86,9 +95,16 @@ class Fonts {
         }
         return true;
     }
+    void CloseOldest() {
+        const auto oldest = std::min_element(faces_.begin(), faces_.end(), [](auto& a, auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        TTF_CloseFont(oldest->second.font);
+        faces_.erase(oldest);
+    }
     void CloseAll() {
-        for (auto& [size, f] : faces_)
-            TTF_CloseFont(f);
+        for (auto& [size, face] : faces_)
+            TTF_CloseFont(face.font);
         faces_.clear();
         if (ttfStarted_) {
             TTF_Quit();
@@ -96,7 +112,12 @@ class Fonts {
         }
     }
 
-    std::map<int, TTF_Font*> faces_;
+    struct Face {
+        TTF_Font* font = nullptr;
+        long long lastUse = 0;
+    };
+    std::map<int, Face> faces_;
+    long long uses_ = 0;
     std::filesystem::path file_;
     bool chosen_ = false;
     bool failed_ = false;

@@ -175,7 +175,9 @@ SDL_Texture* SdlRenderBackend::TextTexture(const std::string& text, int pixels) 
         .Get(text, pixels,
              [&] {
                  const SurfacePtr s = FontLibrary::Render(text, pixels);
-                 return TexturePtr(ToTexture(renderer_, s.get()));
+                 const std::size_t bytes = s ? static_cast<std::size_t>(s->w) * s->h * 4 : 0;
+                 return TextCache<TexturePtr>::Made{TexturePtr(ToTexture(renderer_, s.get())),
+                                                    bytes};
              })
         .get();
 }

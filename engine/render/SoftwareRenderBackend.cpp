@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SpritePicture.h"
 
@@ -57,6 +58,9 @@ constexpr int kScaledMinPixels = 64 * 64;
 constexpr std::size_t kScaledMaxScreens = 3;
 constexpr long long kScaledKeepFrames = 30;
 constexpr std::size_t kSeenMax = 32;
+// A picture not drawn for this many frames (ten seconds) is let go; looked for once a second.
+constexpr long long kPictureKeepFrames = 600;
+constexpr long long kPictureSweepFrames = 60;
 
 }  // namespace
 
@@ -156,14 +160,16 @@ const PixelImage* SoftwareRenderBackend::SpriteImage(const std::shared_ptr<const
     if (!sprite) return nullptr;
     auto it = sprites_.find(sprite.get());
     if (it != sprites_.end()) {
-        if (it->second.sprite.lock() == sprite)
+        if (it->second.sprite.lock() == sprite) {
+            it->second.lastUsed = frame_;
             return it->second.image.width > 0 ? &it->second.image : nullptr;
+        }
         ForgetScaled(&it->second.image);
         sprites_.erase(it);  // an old sprite's address, reused
     }
     const SurfacePtr surface = SpritePicture::Load(*sprite);
     SpriteEntry& e = sprites_[sprite.get()] =
-        SpriteEntry{sprite, ToPixelImage(surface.get(), raster_)};
+        SpriteEntry{sprite, ToPixelImage(surface.get(), raster_), frame_};
     return e.image.width > 0 ? &e.image : nullptr;
 }
 
@@ -186,7 +192,7 @@ int SoftwareRenderBackend::PreloadSprites() {
             sprites_.erase(it);
         }
         const SpriteEntry& e = sprites_[todo[i].get()] =
-            SpriteEntry{todo[i], ToPixelImage(surfaces[i].get(), raster_)};
+            SpriteEntry{todo[i], ToPixelImage(surfaces[i].get(), raster_), frame_};
         if (e.image.width > 0) ++made;
     }
     return made;
@@ -195,7 +201,9 @@ int SoftwareRenderBackend::PreloadSprites() {
 const PixelImage* SoftwareRenderBackend::TextImage(const std::string& text, int pixels) {
     const PixelImage& img = texts_.Get(text, pixels, [&] {
         const SurfacePtr s = FontLibrary::Render(text, pixels);
-        return ToPixelImage(s.get(), raster_);
+        PixelImage img = ToPixelImage(s.get(), raster_);
+        const std::size_t bytes = img.pixels.size() * sizeof(std::uint32_t);
+        return TextCache<PixelImage>::Made{std::move(img), bytes};
     });
     return img.width > 0 ? &img : nullptr;
 }
@@ -244,6 +252,7 @@ void SoftwareRenderBackend::Draw(const DrawList& list, const Color& clear) {
     if (clearPending) raster_.Clear(ToColor32(clear));
     texts_.EndFrame();
     EvictScaled();
+    if (frame_ % kPictureSweepFrames == 0) EvictPictures();
 }
 
 const SoftwareRenderBackend::Scaled* SoftwareRenderBackend::ScaledPicture(const PixelImage& image,
@@ -312,6 +321,19 @@ void SoftwareRenderBackend::EvictScaled() {
                   [&](const Scaled& s) { return frame_ - s.lastUsed > kScaledKeepFrames; });
     std::swap(seen_, seenBefore_);
     seen_.clear();
+}
+
+void SoftwareRenderBackend::EvictPictures() {
+    const std::size_t before = sprites_.size();
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (frame_ - it->second.lastUsed <= kPictureKeepFrames && !it->second.sprite.expired()) {
+            ++it;
+            continue;
+        }
+        ForgetScaled(&it->second.image);
+        it = sprites_.erase(it);
+    }
+    if (sprites_.size() != before) ReturnFreeMemory();
 }
 
 void SoftwareRenderBackend::ConvertToWindow() {

@@ -4,7 +4,8 @@
 // screen into a buffer of its own (tests, benchmarks). Pictures are made once per sprite in
 // the target's channel order with premultiplied colour; texts once per run and size. A large
 // unrotated picture drawn scaled at the same place two frames running (a background, the
-// ground) is kept scaled, so that later frames copy it.
+// ground) is kept scaled, so that later frames copy it. A picture not drawn for a while (the
+// menu's, once a level plays) is let go, and made again if it comes back.
 #include <map>
 #include <memory>
 #include <string>
@@ -37,7 +38,9 @@ class SoftwareRenderBackend final : public RenderBackend {
     const PixelImage* SpriteImage(const std::shared_ptr<const Sprite>& sprite);
     const PixelImage* TextImage(const std::string& text, int pixels);
     std::size_t cachedTextCount() const { return texts_.size(); }
+    std::size_t cachedTextBytes() const { return texts_.bytes(); }
     std::size_t scaledPictureCount() const { return scaled_.size(); }
+    std::size_t pictureCount() const { return sprites_.size(); }
     const PixelLayout& layout() const { return raster_.layout(); }
     // True when frames are drawn straight into the window's pixels (no conversion).
     bool drawsInPlace() const { return window_ && !convert_; }
@@ -55,10 +58,12 @@ class SoftwareRenderBackend final : public RenderBackend {
     void DrawScaled(const Scaled& s, Color32 color);
     void ForgetScaled(const PixelImage* image);
     void EvictScaled();
+    void EvictPictures();
 
     struct SpriteEntry {
         std::weak_ptr<const Sprite> sprite;
         PixelImage image;
+        long long lastUsed = 0;  // the frame it was last drawn (or made) in
     };
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the window's, not ours

@@ -173,9 +173,11 @@ TEST_F(DrawnSizesTest, EveryPictureIsRasterisedAtLeastAtTheSizeItIsDrawn) {
         const auto sprite = engine::SpriteLibrary::Get(name);
         if (sprite->imagePath.empty() || sprite->texture) continue;
         const auto [w, h] = engine::SpritePicture::RasterSize(*sprite);
+        // The fog's soft puffs are made at half size on purpose (make_art.py's SOFT).
+        const float part = name == "InBottle/Fog" ? 0.5f : 1.0f;
         // A pixel of rounding; more than that would blur.
-        EXPECT_GE(w + 1, std::min(drawn.x, sprite->pixelSize.x)) << name;
-        EXPECT_GE(h + 1, std::min(drawn.y, sprite->pixelSize.y)) << name;
+        EXPECT_GE(w + 1, part * std::min(drawn.x, sprite->pixelSize.x)) << name;
+        EXPECT_GE(h + 1, part * std::min(drawn.y, sprite->pixelSize.y)) << name;
     }
 
     if (const char* file = std::getenv("TAVIMOR_DRAWN_SIZES")) {

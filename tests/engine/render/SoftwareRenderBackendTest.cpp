@@ -256,6 +256,56 @@ TEST(SoftwareRenderBackend, TextsAreKeptWhileUsedAndLetGoAfter) {
     EXPECT_EQ(b->cachedTextCount(), 0u);
 }
 
+TEST(SoftwareRenderBackend, ACountUpDoesNotPileUpTexts) {
+    TestWorld tw;
+    if (!FontLibrary::Available()) GTEST_SKIP() << "no font";
+    auto b = SoftwareRenderBackend::Offscreen(300, 100);
+    const Vector2 title[4] = {{0, 40}, {0, 0}, {200, 0}, {200, 40}};
+    const Vector2 score[4] = {{0, 100}, {0, 40}, {300, 40}, {300, 100}};
+    std::size_t most = 0;
+    for (int i = 0; i < 400; ++i) {
+        DrawList list;
+        list.AddTextQuad("Level complete!", 40, title, Color::white());
+        list.AddTextQuad(std::to_string(1000 + i * 37), 72, score, Color::white());
+        b->Draw(list, Color::black());
+        most = std::max(most, b->cachedTextBytes());
+    }
+    EXPECT_LE(most, TextCache<PixelImage>::kBudgetBytes);
+    // The title, drawn every frame, is never the one let go.
+    DrawList list;
+    list.AddTextQuad("Level complete!", 40, title, Color::white());
+    b->Draw(list, Color::black());
+    const auto titleOnly = b->Capture();
+    ASSERT_TRUE(titleOnly);
+    EXPECT_GT(std::count_if(titleOnly->rgba.begin(), titleOnly->rgba.end(),
+                            [](std::uint8_t v) { return v > 200; }),
+              100);
+}
+
+TEST(SoftwareRenderBackend, PicturesUnusedForLongAreLetGoAndMadeAgain) {
+    TestWorld tw;
+    auto b = SoftwareRenderBackend::Offscreen(64, 64);
+    const auto pic = Picture(32, 32, "pic");
+    DrawList list;
+    Vector2 q[4];
+    Box({32, 32}, 32, 32, 0, q);
+    list.AddSpriteQuad(pic, q, Color::white());
+    b->Draw(list, Color::black());
+    const auto before = b->Capture();
+    EXPECT_EQ(b->pictureCount(), 1u);
+    for (int i = 0; i < 300; ++i)
+        b->Draw(DrawList{}, Color::black());
+    EXPECT_EQ(b->pictureCount(), 1u) << "five seconds unused: kept";
+    for (int i = 0; i < 400; ++i)
+        b->Draw(DrawList{}, Color::black());
+    EXPECT_EQ(b->pictureCount(), 0u);
+    b->Draw(list, Color::black());
+    EXPECT_EQ(b->pictureCount(), 1u);
+    const auto after = b->Capture();
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(before->rgba, after->rgba);
+}
+
 TEST(GpuProbe, NamesSoftwareRasterisers) {
     EXPECT_TRUE(GpuProbe::IsSoftwareGlRenderer("llvmpipe (LLVM 15.0.6, 256 bits)"));
     EXPECT_TRUE(GpuProbe::IsSoftwareGlRenderer("softpipe"));
