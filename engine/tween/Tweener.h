@@ -2,7 +2,6 @@
 // Tweens of one value through a getter and a setter, and the special kinds built on them:
 // rotations (shortest way or beyond 360 degrees), punches and the additive shake.
 #include <functional>
-#include <random>
 #include <vector>
 
 #include "engine/core/Math.h"
