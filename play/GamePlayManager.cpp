@@ -1,5 +1,6 @@
 #include "play/GamePlayManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Analytics.h"
 #include "engine/time/Time.h"
@@ -366,7 +368,21 @@ void GamePlayManager::ShowEffect(const std::string& id) {
 
 void GamePlayManager::StaticAllCurBottle() {
     for (const auto& bottle : curBottle)
-        if (bottle && bottle->rb) bottle->rb->SetBodyType(engine::RigidbodyType2D::Static);
+        if (bottle) bottle->Freeze();
+}
+
+void GamePlayManager::KeepCurBottleInView() {
+    // Wholly cuttable: the centre stands this far (in viewport units) inside the screen.
+    constexpr float kInsetX = 0.06f;
+    constexpr float kInsetY = 0.03f;
+    const engine::Camera* cam = engine::Camera::main();
+    const auto outside = [cam](const engine::Ref<BottleHanlder>& b) {
+        if (!b || !b->gameObject().activeInHierarchy()) return true;
+        if (!cam) return false;
+        const engine::Vector3 v = cam->WorldToViewportPoint(b->transform().position());
+        return !(v.x >= kInsetX && v.x <= 1 - kInsetX && v.y >= kInsetY && v.y <= 1 - kInsetY);
+    };
+    curBottle.erase(std::remove_if(curBottle.begin(), curBottle.end(), outside), curBottle.end());
 }
 
 void GamePlayManager::ResetCurBottle() {

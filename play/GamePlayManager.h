@@ -129,6 +129,9 @@ class GamePlayManager : public engine::Behaviour {
 
     void ShowEffect(const std::string& id);
     void StaticAllCurBottle();
+    // Takes out of the tutorial list every bottle that is gone or stands outside the screen:
+    // the player could not cut it, so a batch frozen with it could never be completed.
+    void KeepCurBottleInView();
     void ResetCurBottle();
     void OnActiveFingerEffect(bool value) { fingerEffect = value; }
     std::vector<int> GetMachineListInStep() const;

@@ -73,7 +73,10 @@ void CreateDogs(int amount) {
 void OfferTutorialBottle(BottleHanlder& bottle) {
     const Tutorial* tutorial = Tutorial::instance.get();
     GamePlayManager* gpm = GamePlayManager::instance.get();
-    if (!tutorial || !tutorial->isTrue || !gpm) return;
+    // A frozen batch takes no more bottles: one that joined it later would fly on unheld.
+    if (!tutorial || !tutorial->isTrue || tutorial->FinishUpdate() || !gpm) return;
+    // A lesson that asks for every held bottle to be cut must not hold a bomb.
+    if (tutorial->AsksForCut() && bottle.GetUsefulFeature() == eUseful::Harmful) return;
     auto& list = gpm->curBottle;
     if (static_cast<int>(list.size()) >= tutorial->dialouge.bottleCount) return;
     for (const auto& b : list)

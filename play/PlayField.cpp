@@ -164,5 +164,5 @@ void PlayField::SetStarNextBottle(bool value) {
 }
 
 void PlayField::ResetCrashBottle() {
-    if (Tutorial::instance) Tutorial::instance->ResetCrashBottle();
+    if (Tutorial::instance) Tutorial::instance->OnFingerLift();
 }

@@ -263,6 +263,8 @@ TEST_F(BottleCrashRulesTest, TutorialHoldsCrashesUntilEveryWatchedBottleIsCut) {
     auto& tutorial = GameObject::Create("Tutorial").AddComponent<Tutorial>();
     tutorial.level = 1;
     tutorial.testTutorial = true;
+    tutorial.isTrue = true;
+    tutorial.finishUpdate = true;  // the batch stands frozen
     gm->isTutorial = true;
     std::vector<BottleHanlder*> watched;
     for (float x : {-2.0f, 0.0f, 2.0f}) {
@@ -284,6 +286,94 @@ TEST_F(BottleCrashRulesTest, TutorialHoldsCrashesUntilEveryWatchedBottleIsCut) {
     EXPECT_EQ(tutorial.crashBottles[0].get(), watched[2]);
     EXPECT_EQ(tutorial.crashBottles[1].get(), watched[0]);
     gm->isTutorial = false;
+}
+
+// A batch the player can always finish: only its own bottles are held, a bottle cut before
+// the freeze or gone from the field is out of it, and cuts spread over strokes end up counted.
+class TutorialBatchTest : public BottleFieldTest {
+  protected:
+    void SetUp() override {
+        BottleFieldTest::SetUp();
+        tutorial = &GameObject::Create("Tutorial").AddComponent<Tutorial>();
+        world.Step();  // its start, as in the play scene: no lesson yet
+        tutorial->level = 1;
+        tutorial->testTutorial = true;
+        tutorial->isTrue = true;
+        tutorial->finishUpdate = true;
+        gm->isTutorial = true;
+        for (float x : {-2.0f, 2.0f}) {
+            batch.push_back(Launch("bottleMeoXanh", {x, 0, 0}, {0, 1, 0}, 0));
+            gm->curBottle.emplace_back(batch.back());
+        }
+        gm->StaticAllCurBottle();
+    }
+    void TearDown() override {
+        gm->isTutorial = false;
+        gm->ResetCurBottle();
+        BottleFieldTest::TearDown();
+    }
+    // A cut, then time for the bottle's short guard after a hit to run out.
+    void Cut(BottleHanlder* b) {
+        b->OnHit(engine::Vector2{1, 0});
+        world.Step(30, 1.0 / 60);
+    }
+    static bool OnField(BottleHanlder* b) { return b->gameObject().activeSelf(); }
+    Tutorial* tutorial = nullptr;
+    std::vector<BottleHanlder*> batch;
+};
+
+TEST_F(TutorialBatchTest, ABottleOutsideTheBatchCrashesAtOnceAndDoesNotCount) {
+    BottleHanlder* other = Launch("bottleMeoXanh", {0, 2, 0}, {0, 1, 0}, 0);
+    Cut(other);
+    Cut(batch[0]);
+    EXPECT_FALSE(OnField(other));
+    EXPECT_EQ(ScoreManager::Instance().Score(), 1);
+    EXPECT_TRUE(OnField(batch[0])) << "one of two held bottles was released";
+    Cut(batch[1]);
+    EXPECT_FALSE(OnField(batch[0]));
+    EXPECT_EQ(gm->tutBottleCrash, 2);
+}
+
+TEST_F(TutorialBatchTest, ABottleCutBeforeTheFreezeLeavesTheBatch) {
+    tutorial->finishUpdate = false;  // armed: the batch is still filling up
+    Cut(batch[0]);
+    EXPECT_FALSE(OnField(batch[0]));
+    EXPECT_EQ(gm->tutBottleCrash, 0);
+    ASSERT_EQ(gm->curBottle.size(), 1u);
+    EXPECT_EQ(gm->curBottle.front().get(), batch[1]);
+}
+
+TEST_F(TutorialBatchTest, AHeldBottleThatLeavesTheFieldIsOutOfTheBatch) {
+    Cut(batch[0]);
+    batch[1]->OnDespawn();  // gone uncut
+    EXPECT_FALSE(OnField(batch[0])) << "the cut bottle waits for one that is gone";
+    EXPECT_EQ(gm->tutBottleCrash, 1);
+    ASSERT_EQ(gm->curBottle.size(), 1u);
+}
+
+TEST_F(TutorialBatchTest, AFrozenBottleStaysWhereItIsHeld) {
+    BottleHanlder* sticky = batch[0];
+    sticky->StartRoutine("Sticky", sticky->Sticky(0.5f));
+    gm->StaticAllCurBottle();
+    const Vector3 at = sticky->transform().position();
+    world.Step(60, 1.0 / 60);
+    EXPECT_EQ(sticky->rb->bodyType(), engine::RigidbodyType2D::Static);
+    EXPECT_EQ(sticky->transform().position(), at);
+}
+
+TEST_F(TutorialBatchTest, CutsSpreadOverStrokesCountOnceTheFirstFewAreForgotten) {
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        Cut(batch[stroke % 2]);
+        tutorial->OnFingerLift();
+        EXPECT_TRUE(tutorial->crashBottles.empty()) << "stroke " << stroke;
+    }
+    Cut(batch[0]);
+    tutorial->OnFingerLift();
+    EXPECT_TRUE(OnField(batch[0]));
+    Cut(batch[1]);
+    EXPECT_FALSE(OnField(batch[0]));
+    EXPECT_FALSE(OnField(batch[1]));
+    EXPECT_EQ(gm->tutBottleCrash, 2);
 }
 
 }  // namespace

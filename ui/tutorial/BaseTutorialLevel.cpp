@@ -78,6 +78,9 @@ void BaseTutorialLevel::OnUpdate() {
         if (gpm->curBottle.empty()) return;
         BottleHanlder* first = gpm->curBottle.front().get();
         if (!first || !first->rb || first->rb->velocity().y >= 0) return;
+        // Only what the player can reach is held; with nothing left, a new batch is awaited.
+        gpm->KeepCurBottleInView();
+        if (gpm->curBottle.empty()) return;
         if (!gpm->isTutorial) {
             DarkOn();
             DarkIn();
@@ -87,6 +90,8 @@ void BaseTutorialLevel::OnUpdate() {
         gpm->StaticAllCurBottle();
         StartRoutine(WaitForTutorial(kStartWait));
         driver->finishUpdate = true;
+        driver->ResetCrashBottle();
+        driver->BatchCut();
     } else if (driver->FinishUpdate() && tutController && tutController->gesture) {
         tutController->gesture->UpdateTrailPosition();
     }

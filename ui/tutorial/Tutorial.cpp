@@ -86,6 +86,7 @@ void Tutorial::Init(int lv) {
     isTrue = true;
     isStarted = false;
     finishUpdate = false;
+    BatchCut();
     if (level != 5 && gamePlayManager) gamePlayManager->OnActiveFingerEffect(false);
 }
 
@@ -154,6 +155,13 @@ void Tutorial::AddCrashBottle(const engine::Ref<BottleHanlder>& bot) {
     if (!bot) return;
     if (std::find(crashBottles.begin(), crashBottles.end(), bot) == crashBottles.end())
         crashBottles.push_back(bot);
+}
+
+void Tutorial::OnFingerLift() {
+    if (crashBottles.empty()) return;
+    if (partStrokes_ >= kStrokesForgotten) return;
+    ++partStrokes_;
+    ResetCrashBottle();
 }
 
 void Tutorial::EndTutorial() {

@@ -59,6 +59,8 @@ class Tutorial : public engine::Behaviour {
     bool CanUseEnergy() const { return canUseEnergy; }
     void SetCanUseEnergy(bool value) { canUseEnergy = value; }
     int Level() const { return level; }
+    // The lesson's batches wait to be cut; the bomb and tricky-bottle lessons wait for a tap.
+    bool AsksForCut() const { return level != 4 && level != 11; }
     bool IsStarted() const { return isStarted; }
 
     void Awake() override;
@@ -78,6 +80,11 @@ class Tutorial : public engine::Behaviour {
     engine::Routine UseEnegy(float delay);
     engine::Routine Pause(float delay);
     void ResetCrashBottle() { crashBottles.clear(); }
+    // A finger lift: the cuts of a stroke that did not reach every held bottle are forgotten,
+    // but after a few such strokes they are kept, so cuts spread over strokes end the wait.
+    void OnFingerLift();
+    // The held batch is complete (or a new one is frozen): strokes count afresh.
+    void BatchCut() { partStrokes_ = 0; }
     // Appends unless the bottle is in the list already.
     void AddCrashBottle(const engine::Ref<BottleHanlder>& bot);
     // Marks the lesson finished (saved at once) and lets play go on.
@@ -96,6 +103,9 @@ class Tutorial : public engine::Behaviour {
     static void OnPlayStarted();
 
   private:
+    // Strokes after which a lift no longer forgets the cuts of the held batch.
+    static constexpr int kStrokesForgotten = 3;
+    int partStrokes_ = 0;
     void ResumePlay();
     // Whether the store holds any per-lesson mark.
     static bool AnyLessonMark();

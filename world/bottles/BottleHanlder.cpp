@@ -164,7 +164,7 @@ void BottleHanlder::onCrash(bool createInBottleObject, bool isLightning, eUseful
     // A parked bottle, or one whose crash is already running, cannot crash again: that would
     // score it twice and park it twice.
     if (crashing_ || !gameObject().activeInHierarchy()) return;
-    if (CurrentScene() == kEditorScene || !PlayLinks::TutorialHoldsCrashes()) {
+    if (CurrentScene() == kEditorScene || !PlayLinks::TutorialHoldsCrashes(*this)) {
         OnCrashHandle(createInBottleObject, isLightning, usefulLighning);
         return;
     }
@@ -259,7 +259,17 @@ void BottleHanlder::ClearEffect() {
     effectAttachHandler = nullptr;
 }
 
+void BottleHanlder::Freeze() {
+    moveTween_.Kill();
+    engine::Tweens::Kill(transform());
+    StopRoutine("Sticky");
+    if (rotateTween) rotateTween->Halt();
+    if (rb) rb->SetBodyType(engine::RigidbodyType2D::Static);
+}
+
 void BottleHanlder::OnDespawn() {
+    // A bottle that leaves the field uncut is no longer one the tutorial waits for.
+    if (!crashing_) PlayLinks::LeaveTutorialBatch(*this);
     // A pattern bottle parked on its way to its set-up position must not be moved on.
     moveTween_.Kill();
     engine::Tweens::Kill(transform());

@@ -42,6 +42,9 @@ class BottleHanlder : public BottleBase {
     virtual void AddBottleCrashEffect();
 
     void OnCrashHandle(bool createInBottleObject, bool isLighning, eUseful usefulLighning);
+    // Holds the bottle where it stands (a static body): its own set-up move, sticky hold and
+    // spin stop too, so none of them sets it moving again.
+    void Freeze();
     engine::Routine Sticky();
     engine::Routine Sticky(float stickyTime);
 

@@ -51,6 +51,13 @@ void BottleTween::OnCompleteRotate() {
     rig->SetAngularVelocity(mAngVelocity);
 }
 
+void BottleTween::Halt() {
+    if (!isRun) return;
+    isRun = false;
+    StopRoutine("OnStopObject");
+    engine::ValueTween::Stop(gameObject(), TweenName);
+}
+
 void BottleTween::OnDespawn() {
     if (!isRun) return;
     isRun = false;

@@ -23,6 +23,8 @@ class BottleTween : public engine::Behaviour {
 
     void Setup();
     void OnDespawn();
+    // Ends the spin where it stands and leaves the body as it is: a held bottle keeps still.
+    void Halt();
     virtual engine::Routine OnStopObject(float afterTime);
     void OnUpdateRotate(float value);
     void OnCompleteRotate();

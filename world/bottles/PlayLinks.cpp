@@ -22,10 +22,22 @@ GameResultManager* Results() {
 }
 }  // namespace
 
-bool PlayLinks::TutorialHoldsCrashes() {
+namespace {
+bool Watched(const GamePlayManager& gm, const BottleHanlder& bottle) {
+    return std::find(gm.curBottle.begin(), gm.curBottle.end(), &bottle) != gm.curBottle.end();
+}
+
+// The lesson's batch stands frozen and waits: the falling-bottle start has fired.
+bool BatchFrozen(const Tutorial& tutorial) {
+    return tutorial.isTrue && tutorial.FinishUpdate();
+}
+}  // namespace
+
+bool PlayLinks::TutorialHoldsCrashes(const BottleHanlder& bottle) {
     const GamePlayManager* gm = GamePlayManager::instance.get();
     const Tutorial* tutorial = Tutorial::instance.get();
-    return gm && gm->isTutorial && tutorial && tutorial->HasLevel() && !tutorial->CanUseEnergy();
+    return gm && gm->isTutorial && tutorial && tutorial->HasLevel() && !tutorial->CanUseEnergy() &&
+           BatchFrozen(*tutorial) && Watched(*gm, bottle);
 }
 
 std::vector<engine::Ref<BottleHanlder>> PlayLinks::HoldCrash(BottleHanlder& bottle) {
@@ -34,7 +46,29 @@ std::vector<engine::Ref<BottleHanlder>> PlayLinks::HoldCrash(BottleHanlder& bott
     if (!tutorial || !gm) return {engine::Ref<BottleHanlder>(&bottle)};
     tutorial->AddCrashBottle(engine::Ref<BottleHanlder>(&bottle));
     if (tutorial->crashBottles.size() != gm->curBottle.size()) return {};
+    tutorial->BatchCut();
     return tutorial->crashBottles;
+}
+
+void PlayLinks::LeaveTutorialBatch(BottleHanlder& bottle) {
+    GamePlayManager* gm = GamePlayManager::instance.get();
+    Tutorial* tutorial = Tutorial::instance.get();
+    if (!gm || !tutorial || !Watched(*gm, bottle)) return;
+    const auto drop = [&bottle](auto& list) {
+        list.erase(std::remove(list.begin(), list.end(), &bottle), list.end());
+    };
+    drop(gm->curBottle);
+    drop(tutorial->crashBottles);
+    if (!BatchFrozen(*tutorial) || gm->tutBottleCrash != 0) return;
+    if (gm->curBottle.empty()) {
+        tutorial->NextQueue();
+        return;
+    }
+    if (tutorial->crashBottles.size() != gm->curBottle.size()) return;
+    tutorial->BatchCut();
+    const std::vector<engine::Ref<BottleHanlder>> held = tutorial->crashBottles;
+    for (const engine::Ref<BottleHanlder>& b : held)
+        if (b) b->OnCrashHandle(true, false, eUseful::Useful);
 }
 
 void PlayLinks::CountCrash(const BottleHanlder& bottle, bool combo) {
@@ -47,8 +81,13 @@ void PlayLinks::CountCrash(const BottleHanlder& bottle, bool combo) {
 void PlayLinks::CountTutorialCrash(BottleHanlder& bottle) {
     GamePlayManager* gm = GamePlayManager::instance.get();
     if (!gm) return;
-    const auto& watched = gm->curBottle;
-    if (std::find(watched.begin(), watched.end(), &bottle) == watched.end()) return;
+    auto& watched = gm->curBottle;
+    if (!Watched(*gm, bottle)) return;
+    const Tutorial* tutorial = Tutorial::instance.get();
+    if (tutorial && tutorial->isTrue && !tutorial->FinishUpdate()) {
+        watched.erase(std::remove(watched.begin(), watched.end(), &bottle), watched.end());
+        return;
+    }
     gm->tutBottleCrash += 1;
     if (gm->tutBottleCrash == static_cast<int>(watched.size()))
         if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->NextQueue();

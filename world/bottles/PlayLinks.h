@@ -15,15 +15,20 @@ class PlayLinks {
   public:
     PlayLinks() = delete;
 
-    // A tutorial step is running and holds crashes until its bottles are all cut.
-    static bool TutorialHoldsCrashes();
+    // A tutorial step is running and holds the crash of this bottle until its batch is all
+    // cut: only a bottle of the frozen batch is held; any other crashes at once.
+    static bool TutorialHoldsCrashes(const BottleHanlder& bottle);
     // Lists the bottle with the tutorial; answers every held bottle, in slice order, once the
     // last watched bottle is cut, and nothing before.
     static std::vector<engine::Ref<BottleHanlder>> HoldCrash(BottleHanlder& bottle);
     // Mission items, combo (when `combo`), fail counters.
     static void CountCrash(const BottleHanlder& bottle, bool combo);
-    // The tutorial's count of handled watched bottles.
+    // The tutorial's count of handled watched bottles. A watched bottle that crashes before
+    // its batch is frozen leaves the batch instead, so the batch can fill up again.
     static void CountTutorialCrash(BottleHanlder& bottle);
+    // A watched bottle leaves the field uncut: it is out of its batch. A frozen batch whose
+    // other bottles are all cut then crashes them; one left with no bottle moves the lesson on.
+    static void LeaveTutorialBatch(BottleHanlder& bottle);
     static int AddScore(int points);
     static void MinusScore();
     static void ShakeCamera(float power, float time);
