@@ -8,7 +8,9 @@
 #include "ui/hud/GameUIHandler.h"
 #include "ui/hud/UIHubGameScore.h"
 #include "ui/hud/UIRequireItem.h"
+#include "ui/hud/UIComboEffect.h"
 #include "ui/hud/UIShieldBreakEffect.h"
+#include "ui/tutorial/LessonView.h"
 #include "ui/hud/UISkipBottle.h"
 
 namespace {
@@ -187,6 +189,33 @@ TEST_F(HudTest, EnergyWidgetHiddenOnTheFirstThreeLevels) {
         tw.Step();
         EXPECT_EQ(other.energy->gameObject().activeSelf(), level > 3);
         engine::Object::DestroyImmediate(&other.gameObject());
+    }
+}
+
+// Wherever a combo's last cut ends, at the edges and corners of the screen too, the whole
+// combo text shows, also while it grows in past its size.
+TEST_F(HudTest, TheComboTextStaysWhollyOnTheScreen) {
+    Play(1);
+    const engine::Rect screen{0, 0, 540, 960};
+    for (const engine::Vector2 at :
+         {engine::Vector2{535, 480}, engine::Vector2{5, 480}, engine::Vector2{270, 955},
+          engine::Vector2{270, 5}, engine::Vector2{530, 950}, engine::Vector2{270, 480}}) {
+        const engine::Vector3 world = camera->ScreenToWorldPoint({at.x, at.y, 10});
+        hud->ShowComboEffect(12, world);
+        const UIComboEffect& combo = *hud->largeCombo;
+        for (int frame = 0; frame < 30; ++frame) {
+            tw.Step(1, kDt);
+            for (const engine::Transform* text : combo.transform().children()) {
+                if (!text->gameObject().activeInHierarchy()) continue;
+                const auto r = LessonView::UiBounds(*text);
+                ASSERT_TRUE(r);
+                EXPECT_TRUE(r->xMin() >= screen.xMin() && r->xMax() <= screen.xMax() &&
+                            r->yMin() >= screen.yMin() && r->yMax() <= screen.yMax())
+                    << "cut at " << at.x << ", " << at.y << ": text at x " << r->xMin() << ".."
+                    << r->xMax() << ", y " << r->yMin() << ".." << r->yMax();
+            }
+        }
+        tw.StepSeconds(1.2, kDt);  // the text hides before the next cut
     }
 }
 

@@ -350,7 +350,12 @@ void GameUIHandler::OnEnergyClick() {
         engine::Time::SetTimeScale(1);
         tutorial->NextQueue();
     }
-    if (GamePlayManager::instance) GamePlayManager::instance->UnleasedEnergy();
+    GamePlayManager* play = GamePlayManager::instance.get();
+    if (!play) return;
+    const float before = play->energy;
+    play->UnleasedEnergy();
+    // A strike pays for itself: the bar shows what is left.
+    if (play->energy != before) UpdateEnergyBar(play->energy);
 }
 
 void GameUIHandler::UserClose() {

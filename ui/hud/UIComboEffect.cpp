@@ -1,5 +1,8 @@
 #include "ui/hud/UIComboEffect.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/TransformExtensions.h"
 #include "data/ConfigString.h"
 #include "data/ZQConfigManager.h"
@@ -14,6 +17,9 @@
 namespace {
 constexpr int kComboText = 17;
 constexpr int kLightningText = 18;
+// How far past its final size the caption grows in, and the room kept to the screen's edge.
+constexpr float kOvershoot = 1.15f;
+constexpr float kEdge = 6.0f;
 
 std::string Caption(int id) {
     const auto& table = ZQConfigManager::configString;
@@ -79,7 +85,7 @@ void UIComboEffect::Present(engine::GameObject& obj, const engine::Vector3& posi
     engine::Camera* cam = engine::Camera::main();
     if (mapPosition && canvas && cam)
         local = Extensions::TransformExtensions::WorldToCanvasPosition(*canvas, *cam, position);
-    obj.transform().SetLocalPosition(local);
+    obj.transform().SetLocalPosition(OnScreen(obj, local));
     if (auto* scale = obj.GetComponent<MyTweenScale>())
         scale->Play([] {
             engine::Camera* main = engine::Camera::main();
@@ -88,6 +94,27 @@ void UIComboEffect::Present(engine::GameObject& obj, const engine::Vector3& posi
         });
     hud::PlaySound(SoundName::Combo);
     StartRoutine(HideLater(engine::Ref<engine::GameObject>(&obj)));
+}
+
+engine::Vector3 UIComboEffect::OnScreen(engine::GameObject& obj, engine::Vector3 local) const {
+    const engine::Transform* number = obj.transform().Find("number");
+    auto* label = number ? number->gameObject().GetComponent<engine::Label>() : nullptr;
+    if (!canvas || !label) return local;
+    // The text at its largest: the grow-in overshoots its final size a little.
+    const auto* grow = obj.GetComponent<MyTweenScale>();
+    const float scale = std::abs(grow ? grow->to : obj.transform().localScale().x) * kOvershoot;
+    const float halfW = label->preferredWidth() * scale / 2 + kEdge;
+    const float halfH = label->preferredHeight() * scale / 2 + kEdge;
+    // The caption's node is the canvas's middle; `local` is relative to it.
+    const engine::Rect area = canvas->rect();
+    const auto fit = [](float v, float half, float min, float max) {
+        if (2 * half > max - min) return (min + max) / 2;
+        return std::clamp(v, min + half, max - half);
+    };
+    const engine::Vector3 node = transform().localPosition();
+    local.x = fit(local.x + node.x, halfW, area.xMin(), area.xMax()) - node.x;
+    local.y = fit(local.y + node.y, halfH, area.yMin(), area.yMax()) - node.y;
+    return local;
 }
 
 engine::Routine UIComboEffect::HideLater(engine::Ref<engine::GameObject> obj) {

@@ -31,5 +31,7 @@ class UIComboEffect : public engine::Behaviour {
     void ShowText(engine::GameObject& obj, const engine::Vector3& position,
                   const std::string& caption, int bonus);
     void Present(engine::GameObject& obj, const engine::Vector3& position, bool mapPosition);
+    // A caption's place moved in just enough that all of its text stays on the screen.
+    engine::Vector3 OnScreen(engine::GameObject& obj, engine::Vector3 local) const;
     engine::Routine HideLater(engine::Ref<engine::GameObject> obj);
 };

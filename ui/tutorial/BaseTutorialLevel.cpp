@@ -9,6 +9,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "play/GamePlayManager.h"
+#include "engine/tween/Tweens.h"
+#include "ui/hud/GameUIHandler.h"
+#include "ui/tutorial/LessonView.h"
 #include "ui/tutorial/OpacityUI.h"
 #include "ui/tutorial/Tutorial.h"
 #include "ui/tutorial/TutorialArrow.h"
@@ -21,6 +24,11 @@
 namespace {
 constexpr float kGestureWait = 0.75f;
 constexpr float kStartWait = 0.5f;
+// The room left between the arrow and what it points at, and around what the panel keeps off.
+constexpr float kArrowGap = 6.0f;
+constexpr float kClearance = 8.0f;
+// A held bottle brought into view glides there on real time, while the game stands still.
+constexpr float kIntoView = 0.3f;
 
 // The picture's half size on the screen.
 engine::Vector2 HalfSize(const engine::Graphic* g) {
@@ -105,6 +113,9 @@ engine::Routine BaseTutorialLevel::WaitForTutorial(float duration) {
 void BaseTutorialLevel::StartTutorial() {
     Tutorial* driver = Driver();
     if (!driver) return;
+    // A batch held at the top of its flight or at a side may stand under the HUD's top bar or
+    // past the screen's edge, where the sentence's bottles cannot be seen or cut.
+    BringHeldBottlesIntoView();
     if (!driver->IsStarted()) {
         if (level == 11 || level == 4) {
             OnNextQueue();
@@ -204,6 +215,7 @@ void BaseTutorialLevel::CloseArrow() {
     TutorialArrow* arrow = tutController ? tutController->arrow.get() : nullptr;
     if (arrow && arrow->tween && arrow->arrow)
         arrow->tween->CloseTween(kFold, &arrow->arrow->gameObject(), 0);
+    aimed.reset();
 }
 
 void BaseTutorialLevel::SentenceNow(int anchor) {
@@ -233,6 +245,8 @@ void BaseTutorialLevel::PartsAfter(bool value, float wait) {
 void BaseTutorialLevel::ArrowTo(const engine::Transform* target, const engine::Vector3& offset,
                                 float wait, bool flip) {
     if (!target) return;
+    // Known from now on, so that a panel opening before the arrow shows keeps off its place.
+    Aim(BesideOf(*target, offset, flip), LessonView::UiBounds(*target), false);
     StartRoutine(ArrowLater(engine::Ref<engine::Transform>(const_cast<engine::Transform*>(target)),
                             offset, wait, flip));
 }
@@ -242,13 +256,104 @@ engine::Routine BaseTutorialLevel::ArrowLater(engine::Ref<engine::Transform> tar
     co_await engine::WaitForSecondsRealtime(wait);
     TutorialArrow* arrow = tutController ? tutController->arrow.get() : nullptr;
     if (!target || !arrow) co_return;
-    const engine::Vector3 centre = CentreOf(*target);
-    const engine::Vector3 side = HudOffset(offset);
-    const engine::Vector3 at = ArrowOnScreen(centre + side, false);
+    const ArrowPlace place = BesideOf(*target, offset, flip);
+    Aim(place, LessonView::UiBounds(*target), false);
+    arrow->UpdatePosition(place.at, place.flip, false);
+}
+
+BaseTutorialLevel::ArrowPlace BaseTutorialLevel::BesideOf(const engine::Transform& target,
+                                                          const engine::Vector3& offset,
+                                                          bool flip) const {
+    const engine::Vector3 centre = CentreOf(target);
+    return Beside(centre, centre + HudOffset(offset), flip, LessonView::UiBounds(target), false);
+}
+
+BaseTutorialLevel::ArrowPlace BaseTutorialLevel::Beside(const engine::Vector3& centre,
+                                                        const engine::Vector3& at, bool flip,
+                                                        const std::optional<engine::Rect>& target,
+                                                        bool local) const {
+    const TutorialArrow* arrow = tutController ? tutController->arrow.get() : nullptr;
+    const Tutorial* driver = Driver();
+    if (!arrow || !driver || !driver->canvas) return {at, flip};
+    const engine::Vector2 half = HalfSize(arrow->arrow.get());
+    const float scale = std::abs(driver->canvas->lossyScale().x);
+    const float swing = local ? arrow->distance * scale : HudOffset({arrow->distance, 0, 0}).x;
+    const engine::Rect screen = ScreenRect(*driver->canvas);
+    const auto onScreen = [&](const engine::Vector3& p) {
+        return Inside(p, {-half.x - swing, -half.y}, {half.x + swing, half.y}, screen);
+    };
     // Kept on the screen across the part it points at (a combo cut at the edge), the arrow
     // turns round to point back at it.
-    const bool crossed = (side.x > 0 && at.x < centre.x) || (side.x < 0 && at.x > centre.x);
-    arrow->UpdatePosition(at, crossed ? !flip : flip, false);
+    const auto nearest = [&] {
+        const engine::Vector3 p = onScreen(at);
+        const bool crossed =
+            (at.x > centre.x && p.x < centre.x) || (at.x < centre.x && p.x > centre.x);
+        return ArrowPlace{p, crossed ? !flip : flip};
+    };
+    const bool level = target && at.y + half.y > target->yMin() && at.y - half.y < target->yMax();
+    if (!level) return nearest();
+    const float reach = half.x + swing + kArrowGap;
+    const bool rightOf = at.x >= centre.x;
+    for (const bool right : {rightOf, !rightOf}) {
+        engine::Vector3 p = at;
+        if (right)
+            p.x =
+                right == rightOf ? std::max(at.x, target->xMax() + reach) : target->xMax() + reach;
+        else
+            p.x =
+                right == rightOf ? std::min(at.x, target->xMin() - reach) : target->xMin() - reach;
+        const engine::Vector3 in = onScreen(p);
+        if (std::abs(in.x - p.x) < 0.5f) return {in, right == rightOf ? flip : !flip};
+    }
+    // No room at either side (a bar across the screen): above or below it, as the offset says.
+    engine::Vector3 p = at;
+    p.y = at.y >= centre.y ? target->yMax() + half.y + kArrowGap
+                           : target->yMin() - half.y - kArrowGap;
+    const ArrowPlace off = nearest();
+    return {onScreen(p), off.flip};
+}
+
+void BaseTutorialLevel::Aim(const ArrowPlace& place, const std::optional<engine::Rect>& target,
+                            bool local) {
+    const TutorialArrow* arrow = tutController ? tutController->arrow.get() : nullptr;
+    const Tutorial* driver = Driver();
+    if (!arrow || !driver || !driver->canvas) return;
+    const engine::Vector2 half = HalfSize(arrow->arrow.get());
+    const float scale = std::abs(driver->canvas->lossyScale().x);
+    const float swing = local ? arrow->distance * scale : HudOffset({arrow->distance, 0, 0}).x;
+    const engine::Rect reach{place.at.x - half.x - swing, place.at.y - half.y, 2 * (half.x + swing),
+                             2 * half.y};
+    aimed = target ? LessonView::Union(reach, *target) : reach;
+}
+
+void BaseTutorialLevel::KeepPanelClear() {
+    UIDialouge* panel = Panel();
+    const Tutorial* driver = Driver();
+    if (!panel || !driver || !driver->isTrue || !driver->canvas || !panel->bg) return;
+    if (!panel->bg->enabled() || !panel->gameObject().activeInHierarchy()) return;
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&panel->transform());
+    if (!rect) return;
+    std::vector<engine::Rect> keep;
+    if (aimed) keep.push_back(LessonView::Grow(*aimed, kClearance));
+    GamePlayManager* gpm = Play();
+    if (gpm)
+        for (const auto& bottle : gpm->curBottle)
+            if (bottle && bottle->rb && bottle->rb->bodyType() == engine::RigidbodyType2D::Static)
+                if (const auto r = LessonView::SpriteBounds(bottle->gameObject()))
+                    keep.push_back(LessonView::Grow(*r, kClearance));
+    // The panel at its open size: it may be folded shut about its pivot just now.
+    const engine::Rect local = rect->rect();
+    const float s = std::abs(rect->parent() ? rect->parent()->lossyScale().x : 1.0f);
+    const engine::Vector3 at = rect->position();
+    const engine::Rect box{at.x + local.x * s, at.y + local.y * s, local.width * s,
+                           local.height * s};
+    if (std::none_of(keep.begin(), keep.end(),
+                     [&](const engine::Rect& k) { return LessonView::Overlap(box, k); }))
+        return;
+    const engine::Rect field =
+        LessonView::Field(gpm ? gpm->uiContainer.get() : nullptr, ScreenRect(*driver->canvas));
+    if (const auto y = LessonView::ClearHeight(box, field, keep))
+        panel->SetScriptPos({at.x, at.y + (*y - box.center().y), at.z});
 }
 
 void BaseTutorialLevel::ArrowAt(const engine::Vector3& position, float wait, bool flip,
@@ -341,4 +446,35 @@ void BaseTutorialLevel::FreeFirstBottle() {
     if (!gpm || gpm->curBottle.empty()) return;
     BottleHanlder* first = gpm->curBottle.front().get();
     if (first && first->rb) first->rb->SetBodyType(engine::RigidbodyType2D::Dynamic);
+}
+
+void BaseTutorialLevel::BringHeldBottlesIntoView() {
+    GamePlayManager* gpm = Play();
+    const Tutorial* driver = Driver();
+    if (!gpm || !driver || !driver->canvas) return;
+    const engine::Rect field =
+        LessonView::Field(gpm->uiContainer.get(), ScreenRect(*driver->canvas));
+    const engine::Vector3 unit = HudOffset({1, 1, 0});
+    if (unit.x <= 0 || unit.y <= 0) return;
+    for (const auto& bottle : gpm->curBottle) {
+        if (!bottle || !bottle->rb || bottle->rb->bodyType() != engine::RigidbodyType2D::Static)
+            continue;
+        const auto seen = LessonView::SpriteBounds(bottle->gameObject());
+        if (!seen) continue;
+        const engine::Vector2 pad = seen->size() / 2 + engine::Vector2(kClearance, kClearance);
+        const engine::Vector3 into =
+            Inside({seen->center().x, seen->center().y, 0}, {-pad.x, -pad.y}, pad, field);
+        const float dx = into.x - seen->center().x, dy = into.y - seen->center().y;
+        if (std::abs(dx) < 0.5f && std::abs(dy) < 0.5f) continue;
+        engine::Transform& t = bottle->transform();
+        const engine::Vector3 to = t.position() + engine::Vector3(dx / unit.x, dy / unit.y, 0);
+        engine::Tweens::Move(t, to, kIntoView).SetUnscaled(true);
+    }
+}
+
+void BaseTutorialLevel::FillEnergy(float amount) {
+    GamePlayManager* gpm = Play();
+    if (!gpm || gpm->energy >= amount) return;
+    gpm->energy = amount;
+    if (GameUIHandler* hud = gpm->uiContainer.get()) hud->UpdateEnergyBar(gpm->energy);
 }

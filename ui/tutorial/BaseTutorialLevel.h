@@ -3,6 +3,8 @@
 // tutorial bottle to fall (the lesson's start) and offers the step actions the scripts are
 // written with.
 #include "engine/core/Behaviour.h"
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
@@ -37,8 +39,27 @@ class BaseTutorialLevel : public engine::Behaviour {
     // row's middle is the screen's), else the row, else the objective itself.
     static const engine::Transform* ObjectiveItem(const engine::Transform* objective);
 
+    // Every frame of a lesson: the panel moves off what the step points at and off the held
+    // bottles, to the nearest free height on the field.
+    void KeepPanelClear();
+
   protected:
     static constexpr float kFold = 0.3f;
+
+    struct ArrowPlace {
+        engine::Vector3 at;
+        bool flip = false;
+    };
+    // The arrow's resting point (screen units) with its swing beside `target`, not over it: on
+    // the side `at` is on when there is room, else on the other side, turned to point back.
+    ArrowPlace Beside(const engine::Vector3& centre, const engine::Vector3& at, bool flip,
+                      const std::optional<engine::Rect>& target, bool local) const;
+    // What the arrow points at, with the arrow and its swing, from the step that aims it until
+    // the arrow closes: the panel keeps off it.
+    void Aim(const ArrowPlace& place, const std::optional<engine::Rect>& target, bool local);
+    ArrowPlace BesideOf(const engine::Transform& target, const engine::Vector3& offset,
+                        bool flip) const;
+    std::optional<engine::Rect> aimed;
 
     engine::Routine ArrowLater(engine::Ref<engine::Transform> target, engine::Vector3 offset,
                                float wait, bool flip);
@@ -88,4 +109,9 @@ class BaseTutorialLevel : public engine::Behaviour {
     void EndLesson();
     // The first tutorial bottle moves again.
     void FreeFirstBottle();
+    // The held bottles that stand under the HUD's bars or past the screen's edges glide onto
+    // the field, where the player can see and cut them.
+    void BringHeldBottlesIntoView();
+    // The energy rises to `amount` (full at 100) and the HUD's bar shows it.
+    void FillEnergy(float amount);
 };

@@ -51,7 +51,9 @@ void TutorialController::OnActiveComponent(bool value) {
 }
 
 void TutorialController::OnUpdate() {
-    if (currentTut) currentTut->OnUpdate();
+    if (!currentTut) return;
+    currentTut->OnUpdate();
+    if (currentTut) currentTut->KeepPanelClear();
 }
 
 void TutorialController::OnNextQueue() {

@@ -1,6 +1,8 @@
 // The lessons that do not follow the plain cut-and-explain frame: the booster lesson of
 // level 5, the objective lesson of level 8, the dog lesson of level 12 and the boss lesson of
 // level 20.
+#include <cmath>
+
 #include "app/TransformExtensions.h"
 #include "data/UserData.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +14,7 @@
 #include "play/GamePlayManager.h"
 #include "ui/dialogs/BoosterItem.h"
 #include "ui/tutorial/OpacityUI.h"
+#include "ui/tutorial/LessonView.h"
 #include "ui/tutorial/Tutorial.h"
 #include "ui/tutorial/TutorialArrow.h"
 #include "ui/tutorial/TutorialController.h"
@@ -63,7 +66,8 @@ void TutorialLevel08::OnNextQueue() {
                 spread.CallOpacityToAllChild();
             }
             ShowPoints();
-            ArrowTo(ObjectiveItem(objective.get()), {1.25f, 0, 0}, 0.5f);
+            // At the whole row: every item of it is an objective to complete.
+            ArrowTo(parts ? parts : ObjectiveItem(objective.get()), {1.25f, 0, 0}, 0.5f);
             TapTextOnLater();
             break;
         }
@@ -80,6 +84,26 @@ engine::Routine TutorialLevel12::FadeOut() {
     DarkOut();
 }
 
+void TutorialLevel12::ArrowAtDog() {
+    Tutorial* driver = Driver();
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cam || !driver || !driver->canvas || !currentDog) return;
+    engine::RectTransform& canvas = *driver->canvas;
+    // The dog's place in the canvas's units, as the screen shows it.
+    const engine::Vector2 local = Extensions::TransformExtensions::WorldToCanvasPosition(
+        canvas, *cam, currentDog->position());
+    const engine::Vector3 dog = canvas.TransformPoint({local.x, local.y, 0});
+    const bool right = currentDog->position().x >= 0;
+    const float side = kDogSide * std::abs(canvas.lossyScale().x);
+    const engine::Vector3 at = dog + engine::Vector3(right ? -side : side, 0, 0);
+    const ArrowPlace place =
+        Beside(dog, at, right, LessonView::SpriteBounds(currentDog->gameObject()), true);
+    Aim(place, LessonView::SpriteBounds(currentDog->gameObject()), true);
+    engine::Vector3 inCanvas = canvas.InverseTransformPoint(place.at);
+    inCanvas.z = 0;
+    ArrowAt(inCanvas, 0.5f, place.flip, true);
+}
+
 void TutorialLevel12::OnNextQueue() {
     BaseTutorialLevel::OnNextQueue();
     Tutorial* driver = Driver();
@@ -93,13 +117,6 @@ void TutorialLevel12::OnNextQueue() {
                 if (driver) driver->AbandonLesson();
                 break;
             }
-            engine::Vector3 dog;
-            const engine::Camera* cam = engine::Camera::main();
-            if (cam && driver && driver->canvas) {
-                const engine::Vector2 at = Extensions::TransformExtensions::WorldToCanvasPosition(
-                    *driver->canvas, *cam, currentDog->position());
-                dog = {at.x, at.y, 0};
-            }
             TutorialArrow* arrow = tutController ? tutController->arrow.get() : nullptr;
             if (arrow) arrow->distance *= 100;
             DarkOn();
@@ -108,9 +125,7 @@ void TutorialLevel12::OnNextQueue() {
             SentenceNow(0);
             if (UIDialouge* panel = Panel())
                 panel->SetScriptPos(panel->transform().position() + HudOffset({0, 1, 0}));
-            const bool right = currentDog->position().x >= 0;
-            const engine::Vector3 side(kDogSide, 0, 0);
-            ArrowAt(ArrowOnScreen(right ? dog - side : dog + side, true), 0.5f, right, true);
+            ArrowAtDog();
             TapTextOnLater();
             break;
         }
@@ -135,6 +150,8 @@ void TutorialLevel12::OnNextQueue() {
             DarkIn();
             ShowPoints();
             if (driver) driver->SetCanUseEnergy(true);
+            // "Use your energy": the bar is full, and the press scares the dog away.
+            FillEnergy(100);
             break;
         case 4:
             ClosePanel();

@@ -13,6 +13,13 @@
 #include "ui/tween/ImageTween.h"
 #include "world/bottles/BottleHanlder.h"
 
+namespace {
+// The energy the level-3 lesson shows after each batch; full pays for a lightning strike.
+constexpr float kEnergyAfterFirstBatch = 40;
+constexpr float kEnergyAfterSecondBatch = 80;
+constexpr float kFullEnergy = 100;
+}  // namespace
+
 void TutorialLevel01::OnNextQueue() {
     BaseTutorialLevel::OnNextQueue();
     switch (queue) {
@@ -70,6 +77,8 @@ void TutorialLevel03::OnNextQueue() {
             if (driver) driver->SetCanUseEnergy(false);
             // The HUD hides the energy button on the first levels; this lesson brings it in.
             if (energy) energy->gameObject().SetActive(true);
+            // "Every bottle you break fills up your energy": the bar shows it.
+            FillEnergy(kEnergyAfterFirstBatch);
             HandOff();
             ClosePanel();
             SentenceAfter(1, 0.5f);
@@ -96,6 +105,7 @@ void TutorialLevel03::OnNextQueue() {
             DimAll();
             break;
         case 4:
+            FillEnergy(kEnergyAfterSecondBatch);
             MachinesResume();
             HandOff();
             DarkOut();
@@ -124,6 +134,8 @@ void TutorialLevel03::OnNextQueue() {
             DarkIn();
             ShowPoints();
             if (driver) driver->StartRoutine(driver->UseEnegy(1));
+            // "Your energy is full": the press breaks every bottle on the field at once.
+            FillEnergy(kFullEnergy);
             TouchGesture(energy.get(), {0, -1.5f, 0}, 1);
             break;
         case 6:

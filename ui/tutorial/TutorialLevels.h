@@ -46,6 +46,10 @@ class TutorialLevel12 : public BaseTutorialLevel {
     engine::Ref<engine::Transform> currentDog;
     void OnNextQueue() override;
     engine::Routine FadeOut();
+
+  private:
+    // The arrow beside the dog, pointing at it, in the canvas's own units.
+    void ArrowAtDog();
 };
 
 // The booster lesson over the pre-game dialog, in the main menu.
