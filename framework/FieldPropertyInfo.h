@@ -1,12 +1,14 @@
 #pragma once
-// A handle on one named data member of a reflected type, through which a value is read from or
-// written to any object of that type. Members come from the engine's reflection registry.
+// A handle on one named data member of a reflected type, a field or a property, through which
+// a value is read from or written to any object of that type. Members come from the engine's
+// reflection registry.
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <variant>
 
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
@@ -18,13 +20,16 @@ class FieldPropertyInfo {
   public:
     FieldPropertyInfo() = default;
     FieldPropertyInfo(const engine::FieldInfo& field, const engine::TypeInfo& declaringType);
-    // The type's member of that name, compared without regard to case (its bases included).
-    // Throws std::invalid_argument "FieldPropertyInfo: <full name>, <name>" when there is none.
+    FieldPropertyInfo(const engine::PropertyInfo& property, const engine::TypeInfo& declaringType);
+    // The type's field of that name, compared without regard to case (its bases included), else
+    // its property of that name. Throws std::invalid_argument "FieldPropertyInfo: <full name>,
+    // <name>" when there is neither.
     FieldPropertyInfo(const engine::TypeInfo& type, std::string_view memberName);
 
-    // With no member: an empty value / nothing happens. Index values are for indexed members,
-    // which the registry does not have; a field ignores them. A null object, an object of
-    // another type or a value of the wrong kind throws std::invalid_argument.
+    // With no member: an empty value / nothing happens. A field ignores index values; a
+    // property takes as many as it has index parameters. A null object, an object of another
+    // type, a value or index values of the wrong kind or number, or setting a read-only
+    // property throws std::invalid_argument.
     template <typename T>
     engine::Value GetValue(const T* obj, const engine::ValueList& index = {}) const;
     template <typename T>
@@ -34,14 +39,15 @@ class FieldPropertyInfo {
     std::optional<std::type_index> FieldPropertyType() const;
     // Throws std::logic_error when there is no member.
     const std::string& Name() const;
-    // "<type> <name>", or "" with no member.
+    // "<type> <name>" (then " [<index types>]" for an indexed property), or "" with no member.
     std::string ToString() const;
 
   private:
     template <typename T>
     void* Self(const T* obj) const;
 
-    std::optional<engine::FieldInfo> memberInfo_;
+    using Member = std::variant<engine::FieldInfo, engine::PropertyInfo>;
+    std::optional<Member> memberInfo_;
     const engine::TypeInfo* declaringType_ = nullptr;
 };
 
@@ -54,9 +60,8 @@ void* FieldPropertyInfo::Self(const T* obj) const {
         // Through the declaring type's own cast, so a base's member is addressed correctly.
         self = declaringType_->fromObject(
             const_cast<engine::Object*>(static_cast<const engine::Object*>(obj)));
-    } else {
-        const engine::TypeInfo* type = engine::Reflection::Of<T>();
-        if (type && type->IsA(*declaringType_)) self = const_cast<T*>(obj);
+    } else if (const engine::TypeInfo* type = engine::Reflection::Of<T>()) {
+        self = engine::Reflection::Upcast(*type, *declaringType_, const_cast<T*>(obj));
     }
     if (!self)
         throw std::invalid_argument("FieldPropertyInfo: the object is not a " +
@@ -65,16 +70,21 @@ void* FieldPropertyInfo::Self(const T* obj) const {
 }
 
 template <typename T>
-engine::Value FieldPropertyInfo::GetValue(const T* obj, const engine::ValueList& /*index*/) const {
+engine::Value FieldPropertyInfo::GetValue(const T* obj, const engine::ValueList& index) const {
     if (!memberInfo_) return {};
-    return memberInfo_->Get(Self(obj));
+    const void* self = Self(obj);
+    if (const auto* field = std::get_if<engine::FieldInfo>(&*memberInfo_)) return field->Get(self);
+    return std::get<engine::PropertyInfo>(*memberInfo_).Get(self, index);
 }
 
 template <typename T>
 void FieldPropertyInfo::SetValue(T* obj, const engine::Value& value,
-                                 const engine::ValueList& /*index*/) const {
+                                 const engine::ValueList& index) const {
     if (!memberInfo_) return;
-    memberInfo_->Set(Self(obj), value);
+    void* self = Self(obj);
+    if (const auto* field = std::get_if<engine::FieldInfo>(&*memberInfo_))
+        return field->Set(self, value);
+    std::get<engine::PropertyInfo>(*memberInfo_).Set(self, value, index);
 }
 
 }  // namespace GFramework

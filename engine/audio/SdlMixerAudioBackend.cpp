@@ -41,8 +41,27 @@ bool SdlMixerAudioBackend::Open() {
     }
     Mix_AllocateChannels(kChannels);
     open_ = true;
+    LimitTheMix();
     PrepareDeclared();
     return true;
+}
+
+void SdlMixerAudioBackend::LimitTheMix() {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS) {
+        Log::Warning("The sound mix is not limited: the mixer does not mix 16-bit samples");
+        return;
+    }
+    limiter_ = std::make_unique<MixLimiter>(rate);
+    Mix_SetPostMix(&SdlMixerAudioBackend::PostMix, this);
+}
+
+void SdlMixerAudioBackend::PostMix(void* self, std::uint8_t* stream, int bytes) {
+    // The mixer's thread; the limiter is this thread's alone while the hook is set.
+    auto* backend = static_cast<SdlMixerAudioBackend*>(self);
+    backend->limiter_->Process(reinterpret_cast<std::int16_t*>(stream),
+                               static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
 }
 
 void SdlMixerAudioBackend::PrepareDeclared() {
@@ -107,8 +126,9 @@ void SdlMixerAudioBackend::StopHelpers() {
 }
 
 SdlMixerAudioBackend::Made SdlMixerAudioBackend::Make(const AudioClip& clip) const {
-    const Waveform wave = clip.Synthesise();
+    Waveform wave = clip.Synthesise();
     if (wave.empty()) return {};
+    if (limiter_) wave.Gain(1.0f / MixLimiter::kHeadroom);
     if (deviceChannels_ > 0) return {WavEncoder::Pcm(wave, deviceChannels_), {}};
     return {{}, WavEncoder::Encode(wave)};
 }
@@ -130,6 +150,7 @@ Mix_Chunk* SdlMixerAudioBackend::Chunk(Made made) {
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     StopHelpers();
     if (!open_) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [file, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
@@ -158,8 +179,16 @@ Mix_Chunk* SdlMixerAudioBackend::ChunkFor(const AudioClip& clip) {
 }
 
 Mix_Chunk* SdlMixerAudioBackend::Decode(const AudioClip& clip) {
-    if (!clip.synthesised()) return Mix_LoadWAV(clip.file().string().c_str());
-    return Chunk(Make(clip));  // declared after the device opened
+    if (clip.synthesised()) return Chunk(Make(clip));  // declared after the device opened
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.file().string().c_str());
+    if (chunk && limiter_) {
+        // Converted to the mixer's 16-bit format as it loaded.
+        auto* samples = reinterpret_cast<std::int16_t*>(chunk->abuf);
+        for (Uint32 i = 0; i < chunk->alen / sizeof(std::int16_t); ++i)
+            samples[i] = static_cast<std::int16_t>(
+                std::lround(static_cast<float>(samples[i]) / MixLimiter::kHeadroom));
+    }
+    return chunk;
 }
 
 int SdlMixerAudioBackend::ChannelOf(std::uint64_t id) const {

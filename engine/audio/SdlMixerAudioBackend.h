@@ -2,8 +2,9 @@
 // Plays voices through SDL_mixer, one mixer channel each. Opening it starts making every
 // declared synthesised clip on a few helper threads, so start-up does not wait for them and
 // no sound is made mid-game; a clip asked for before it is made is waited for. Clips with
-// neither file nor synthesis are silent here (the service still times them). Opened only on
-// request: tests never touch a device.
+// neither file nor synthesis are silent here (the service still times them). The mix goes
+// through a limiter, so voices piling up never clip. Opened only on request: tests never touch
+// a device.
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixLimiter.h"
 
 struct Mix_Chunk;
 
@@ -58,11 +60,16 @@ class SdlMixerAudioBackend final : public AudioBackend {
     Made Make(const AudioClip& clip) const;
     Mix_Chunk* Chunk(Made made);
     int ChannelOf(std::uint64_t id) const;
+    // Puts the limiter on the mix when the mixer mixes 16-bit samples (what it is opened
+    // with); from then on every chunk plays scaled down by the limiter's headroom.
+    void LimitTheMix();
+    static void PostMix(void* self, std::uint8_t* stream, int bytes);
 
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // by file, or by path when made; freed on close
     std::vector<std::vector<std::int16_t>> samples_;  // what made chunks play from
     int deviceChannels_ = 0;                          // 0: the device is not 16-bit 44.1 kHz
+    std::unique_ptr<MixLimiter> limiter_;             // null: the mix is not 16-bit
     struct Channel {
         int channel;
         Mix_Chunk* chunk;

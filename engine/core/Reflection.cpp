@@ -151,6 +151,22 @@ void FieldInfo::Set(void* self, const Value& value) const {
     }
 }
 
+Value PropertyInfo::Get(const void* self, const ValueList& index) const {
+    return get(self, index);
+}
+
+void PropertyInfo::Set(void* self, const Value& value, const ValueList& index) const {
+    if (!set) throw std::invalid_argument("property " + name + " cannot be set");
+    set(self, value, index);
+}
+
+const PropertyInfo* TypeInfo::FindProperty(std::string_view property) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const auto& p : t->properties)
+            if (p.name == property) return &p;
+    return nullptr;
+}
+
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
     for (const TypeInfo* t = this; t; t = t->base)
         for (const auto& f : t->fields)

@@ -1,10 +1,13 @@
 #pragma once
-// The one reflection registry: per type its short and full name, base type, fields and
-// methods callable by name. Declared next to each class with a Register function:
+// The one reflection registry: per type its short and full name, base type, fields,
+// properties (getter and setter pairs) and methods callable by name. Declared next to each
+// class with a Register function:
 //
 //   engine::Reflect<ScoreManager>("ScoreManager").Base<engine::Behaviour>()
-//       .Field("score", &ScoreManager::score).Method("Reset", &ScoreManager::Reset);
+//       .Field("score", &ScoreManager::score).Method("Reset", &ScoreManager::Reset)
+//       .Property("Best", &ScoreManager::Best, &ScoreManager::SetBest);
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -66,6 +69,24 @@ struct FieldInfo {
     }
 };
 
+// A value read through a getter and written through an optional setter, with index values
+// for an indexed one (the getter's parameters; the setter takes them before the value).
+struct PropertyInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::vector<std::type_index> indexParameters;
+    // `self` points to the declaring type.
+    std::function<Value(const void* self, const ValueList& index)> get;
+    std::function<void(void* self, const Value& value, const ValueList& index)> set;
+
+    bool CanWrite() const { return static_cast<bool>(set); }
+    // Index values of the wrong number or kind, a value of the wrong kind or a read-only
+    // property throw std::invalid_argument; a number the value type cannot hold,
+    // std::out_of_range.
+    Value Get(const void* self, const ValueList& index = {}) const;
+    void Set(void* self, const Value& value, const ValueList& index = {}) const;
+};
+
 struct MethodInfo {
     std::string name;
     int arity = 0;
@@ -97,6 +118,7 @@ struct TypeInfo {
     // Turns a pointer to this type into a pointer to `base` (set with `base`).
     std::function<void*(void*)> toBase;
     std::vector<FieldInfo> fields;  // in declaration order
+    std::vector<PropertyInfo> properties;
     std::vector<MethodInfo> methods;
     // Casts an engine object to this type, or nullptr (types that are not objects: always null).
     std::function<void*(Object*)> fromObject;
@@ -105,6 +127,7 @@ struct TypeInfo {
 
     // Searches this type, then its bases. arity -1 matches any.
     const FieldInfo* FindField(std::string_view field) const;
+    const PropertyInfo* FindProperty(std::string_view property) const;
     const MethodInfo* FindMethod(std::string_view method, int arity = -1) const;
     // The type (this or a base) that declares the method.
     const TypeInfo* DeclaringType(std::string_view method, int arity = -1) const;
@@ -236,6 +259,18 @@ std::decay_t<P> FromValue(const Value& v) {
         static_assert(sizeof(D) == 0, "parameter type not callable by name");
 }
 
+// A number for an integer of type I, refused when I cannot hold it (no silent wrap).
+template <typename I>
+void CheckFits(const Value& v, const std::string& member) {
+    using D = std::decay_t<I>;
+    if constexpr (std::is_integral_v<D> && !std::is_same_v<D, bool> && sizeof(D) < 8) {
+        const std::int64_t n = v.AsInt();
+        if (n < static_cast<std::int64_t>(std::numeric_limits<D>::min()) ||
+            n > static_cast<std::int64_t>(std::numeric_limits<D>::max()))
+            throw std::out_of_range(std::to_string(n) + " does not fit " + member);
+    }
+}
+
 template <typename R>
 Value ToValue(R&& r) {
     using D = std::decay_t<R>;
@@ -324,6 +359,37 @@ class TypeBuilder {
         return *this;
     }
 
+    // A read-only property; with index parameters when the getter takes any.
+    template <typename R, typename... I>
+    TypeBuilder& Property(std::string name, R (T::*getter)(I...) const) {
+        info_.properties.push_back(MakeProperty(std::move(name), getter));
+        return *this;
+    }
+    // A property with a setter taking the getter's index parameters, then the value.
+    template <typename R, typename... I, typename S, typename... P>
+    TypeBuilder& Property(std::string name, R (T::*getter)(I...) const, S (T::*setter)(P...)) {
+        static_assert(sizeof...(P) == sizeof...(I) + 1,
+                      "a setter takes the getter's index parameters, then the value");
+        using V = std::tuple_element_t<sizeof...(I), std::tuple<P...>>;
+        static_assert(std::is_same_v<std::decay_t<V>, std::decay_t<R>>,
+                      "a setter takes a value of the getter's type");
+        PropertyInfo p = MakeProperty(std::move(name), getter);
+        p.set = [setter, member = p.name](void* self, const Value& value, const ValueList& index) {
+            if (index.size() != sizeof...(I))
+                throw std::invalid_argument("property " + member + " takes " +
+                                            std::to_string(sizeof...(I)) + " index values");
+            detail::CheckFits<V>(value, member);
+            ValueList args = index;
+            args.push_back(value);
+            auto bound = [&](auto&&... a) {
+                return (static_cast<T*>(self)->*setter)(std::forward<decltype(a)>(a)...);
+            };
+            detail::CallWith<std::tuple<P...>>(bound, args, std::index_sequence_for<P...>{});
+        };
+        info_.properties.push_back(std::move(p));
+        return *this;
+    }
+
     template <typename R, typename... P>
     TypeBuilder& Method(std::string name, R (T::*fn)(P...)) {
         return AddMethod<P...>(std::move(name), false, [fn](void* self, auto&&... a) {
@@ -344,6 +410,25 @@ class TypeBuilder {
     }
 
   private:
+    template <typename R, typename... I>
+    static PropertyInfo MakeProperty(std::string name, R (T::*getter)(I...) const) {
+        PropertyInfo p;
+        p.name = std::move(name);
+        p.type = typeid(std::decay_t<R>);
+        p.indexParameters = {std::type_index(typeid(std::decay_t<I>))...};
+        p.get = [getter, member = p.name](const void* self, const ValueList& index) -> Value {
+            if (index.size() != sizeof...(I))
+                throw std::invalid_argument("property " + member + " takes " +
+                                            std::to_string(sizeof...(I)) + " index values");
+            auto bound = [&](auto&&... a) {
+                return (static_cast<const T*>(self)->*getter)(std::forward<decltype(a)>(a)...);
+            };
+            return detail::CallWith<std::tuple<I...>>(bound, index,
+                                                      std::index_sequence_for<I...>{});
+        };
+        return p;
+    }
+
     template <typename... P, std::size_t... I>
     static std::shared_ptr<void> Make(const ValueList& args, std::index_sequence<I...>) {
         return std::static_pointer_cast<void>(std::make_shared<T>(

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 
+#include "online/transport/JsonDepth.h"
 #include "online/transport/JsonWriter.h"
 
 namespace {
@@ -22,32 +24,100 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
     } else if (cp < 0x800) {
         out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
+    } else if (cp < 0x10000) {
         out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
 }
 
-// Replaces every backslash, "u" or "U", four hex digits with that character.
-std::string DecodeUnicodeEscapes(const std::string& text) {
+// The code of a backslash, "u" or "U", four hex digits at `at`, or -1.
+int UnicodeEscapeAt(std::string_view text, std::size_t at) {
+    if (at + 6 > text.size() || text[at] != '\\' || (text[at + 1] != 'u' && text[at + 1] != 'U'))
+        return -1;
+    int v = 0;
+    for (std::size_t k = 2; k < 6; ++k) {
+        const int d = HexDigit(text[at + k]);
+        if (d < 0) return -1;
+        v = v * 16 + d;
+    }
+    return v;
+}
+
+// Replaces every backslash, "u" or "U", four hex digits with that character (a surrogate
+// pair with the one character it stands for, a lone surrogate with U+FFFD, which UTF-8
+// cannot hold). Any other escape, a backslash and the character after it, stays.
+std::string DecodeUnicodeEscapes(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 5 < text.size() && (text[i + 1] == 'u' || text[i + 1] == 'U')) {
-            int v = 0;
-            bool hex = true;
-            for (std::size_t k = 2; hex && k < 6; ++k) {
-                const int d = HexDigit(text[i + k]);
-                hex = d >= 0;
-                v = v * 16 + d;
+        if (text[i] != '\\') {
+            out.push_back(text[i]);
+            continue;
+        }
+        const int code = UnicodeEscapeAt(text, i);
+        if (code < 0) {
+            out.append(text.substr(i, 2));
+            ++i;
+            continue;
+        }
+        auto cp = static_cast<std::uint32_t>(code);
+        i += 5;
+        if (cp >= 0xD800 && cp < 0xDC00) {
+            const int low = UnicodeEscapeAt(text, i + 1);
+            if (low >= 0xDC00 && low < 0xE000) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<std::uint32_t>(low) - 0xDC00);
+                i += 6;
+            } else {
+                cp = 0xFFFD;
             }
-            if (hex) {
-                AppendUtf8(out, static_cast<std::uint32_t>(v));
-                i += 5;
-                continue;
+        } else if (cp >= 0xDC00 && cp < 0xE000) {
+            cp = 0xFFFD;
+        }
+        AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+// The text with each string value's escapes escaped once more, so that the parser's own
+// unescaping gives back the value as written. Member names (a string followed by ":") and
+// everything outside strings are copied as they are.
+std::string KeepValueEscapes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '"') {
+            out.push_back(text[i++]);
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && text[end] != '"')
+            end += text[end] == '\\' ? 2 : 1;
+        end = std::min(end + 1, text.size());  // past the closing quote
+        const std::string_view token = text.substr(i, end - i);
+        std::size_t next = end;
+        while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next])))
+            ++next;
+        if (next < text.size() && text[next] == ':') {
+            out.append(token);
+        } else {
+            // A backslash becomes an escaped one; a quote or backslash after it stays escaped.
+            for (std::size_t k = 0; k < token.size(); ++k) {
+                if (token[k] != '\\' || k + 1 >= token.size()) {
+                    out.push_back(token[k]);
+                    continue;
+                }
+                const char escaped = token[++k];
+                out += "\\\\";
+                if (escaped == '"' || escaped == '\\') out.push_back('\\');
+                out.push_back(escaped);
             }
         }
-        out.push_back(text[i]);
+        i = end;
     }
     return out;
 }
@@ -77,6 +147,11 @@ bool ParseInt(std::string text, int& value) {
 }
 
 }  // namespace
+
+nlohmann::ordered_json MyExtensions::Parse(std::string_view text) {
+    Framework::Network::JsonDepth::Check(text, "message");
+    return nlohmann::ordered_json::parse(KeepValueEscapes(text));
+}
 
 bool MyExtensions::IsNullOrEmpty(Node node) {
     return !node || node->is_null() || (node->is_array() && node->empty());

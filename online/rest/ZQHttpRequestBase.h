@@ -39,7 +39,8 @@ class ZQHttpRequestBase {
     // percent-encoded). Calling it again rebuilds the same path.
     void PrepareData();
     void AddCustomAcessToken(std::string token);
-    // The text a JSON member contributes to a query: none for null or an empty text.
+    // The text a JSON member contributes to a query: none for no node or null, the text of a
+    // text (an empty one too), the compact JSON of anything else.
     static std::optional<std::string> GetValueAsString(const Json* node);
     // "[RequestBase: Path=...,Method=...,Data=...]"; holds no token.
     std::string ToString() const;

@@ -7,12 +7,9 @@
 namespace ZQFramework::HttpClient {
 
 std::optional<std::string> ZQHttpRequestBase::GetValueAsString(const Json* node) {
+    // A null member is a field left unset, as good as none; an empty text is a value.
     if (!node || node->is_null()) return std::nullopt;
-    if (node->is_string()) {
-        const auto& text = node->get_ref<const std::string&>();
-        if (text.empty()) return std::nullopt;
-        return text;
-    }
+    if (node->is_string()) return node->get<std::string>();
     return node->dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -1,5 +1,9 @@
 #include "framework/FieldPropertyInfo.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Behaviour.h"
@@ -85,4 +89,105 @@ TEST(FieldPropertyInfo, ReachesBaseMembersOfComponents) {
     EXPECT_EQ(speed.GetValue(&c), engine::Value(1.5));
     speed.SetValue(&c, engine::Value(4.0));
     EXPECT_FLOAT_EQ(c.speed, 4.0f);
+}
+
+namespace {
+
+// A plain property, a read-only one, an indexed one, and a property shadowed by a field of
+// the same name written in another case.
+class Scoreboard {
+  public:
+    int Best() const { return best_; }
+    void SetBest(int v) { best_ = v; }
+    std::string Title() const { return "Board " + std::to_string(best_); }
+    int Lap(int i) const { return laps_.at(static_cast<std::size_t>(i)); }
+    void SetLap(int i, int v) { laps_.at(static_cast<std::size_t>(i)) = v; }
+    std::int8_t Small() const { return small_; }
+    void SetSmall(std::int8_t v) { small_ = v; }
+    double Level() const { return -1; }
+
+    double level = 7.5;
+
+  private:
+    int best_ = 0;
+    std::int8_t small_ = 0;
+    std::vector<int> laps_ = {0, 0, 0};
+};
+
+const engine::TypeInfo& BoardType() {
+    engine::Reflect<Scoreboard>("Scoreboard", "Tests.Scoreboard")
+        .Field("level", &Scoreboard::level)
+        .Property("Best", &Scoreboard::Best, &Scoreboard::SetBest)
+        .Property("Title", &Scoreboard::Title)
+        .Property("Lap", &Scoreboard::Lap, &Scoreboard::SetLap)
+        .Property("Small", &Scoreboard::Small, &Scoreboard::SetSmall)
+        .Property("Level", &Scoreboard::Level);
+    return *engine::Reflection::Of<Scoreboard>();
+}
+
+}  // namespace
+
+TEST(FieldPropertyInfo, ReadsAndWritesPropertiesFoundIgnoringCase) {
+    const FieldPropertyInfo best(BoardType(), "BEST");
+    EXPECT_EQ(best.Name(), "Best");
+    EXPECT_EQ(best.FieldPropertyType(), std::type_index(typeid(int)));
+    Scoreboard board;
+    best.SetValue(&board, engine::Value(12));
+    EXPECT_EQ(board.Best(), 12);
+    EXPECT_EQ(best.GetValue(&board), engine::Value(12));
+
+    const FieldPropertyInfo title(BoardType(), "title");
+    EXPECT_EQ(title.GetValue(&board), engine::Value("Board 12"));
+    EXPECT_EQ(title.FieldPropertyType(), std::type_index(typeid(std::string)));
+    EXPECT_THROW(title.SetValue(&board, engine::Value("x")), std::invalid_argument);  // read-only
+
+    // A field comes before a property of the same name.
+    const FieldPropertyInfo level(BoardType(), "Level");
+    EXPECT_EQ(level.Name(), "level");
+    EXPECT_EQ(level.GetValue(&board), engine::Value(7.5));
+}
+
+TEST(FieldPropertyInfo, IndexedPropertyTakesItsIndexValues) {
+    const engine::TypeInfo& type = BoardType();
+    const FieldPropertyInfo lap(*type.FindProperty("Lap"), type);
+    EXPECT_FALSE(lap.IsInfoNull());
+    EXPECT_EQ(lap.Name(), "Lap");
+    EXPECT_EQ(lap.FieldPropertyType(), std::type_index(typeid(int)));
+    EXPECT_EQ(lap.ToString(), "int Lap [int]");
+
+    Scoreboard board;
+    lap.SetValue(&board, engine::Value(40), {engine::Value(2)});
+    EXPECT_EQ(board.Lap(2), 40);
+    EXPECT_EQ(board.Lap(1), 0);
+    EXPECT_EQ(lap.GetValue(&board, {engine::Value(2)}), engine::Value(40));
+
+    // Wrong index values are refused, and so are index values on a plain property.
+    EXPECT_THROW(lap.GetValue(&board), std::invalid_argument);
+    EXPECT_THROW(lap.SetValue(&board, engine::Value(1), {engine::Value("two")}),
+                 std::invalid_argument);
+    EXPECT_THROW(lap.GetValue(&board, {engine::Value(9)}), std::out_of_range);
+    const FieldPropertyInfo best(type, "best");
+    EXPECT_THROW(best.GetValue(&board, {engine::Value(0)}), std::invalid_argument);
+    EXPECT_THROW(best.GetValue(static_cast<const Scoreboard*>(nullptr)), std::invalid_argument);
+    ScoreRecord other;
+    EXPECT_THROW(best.GetValue(&other), std::invalid_argument);
+}
+
+TEST(FieldPropertyInfo, PropertySetterRefusesValuesItsTypeCannotHold) {
+    const FieldPropertyInfo small(BoardType(), "small");
+    Scoreboard board;
+    small.SetValue(&board, engine::Value(-100));
+    EXPECT_EQ(board.Small(), -100);
+    EXPECT_THROW(small.SetValue(&board, engine::Value(300)), std::out_of_range);
+    EXPECT_THROW(small.SetValue(&board, engine::Value("many")), std::invalid_argument);
+    EXPECT_EQ(board.Small(), -100);
+}
+
+TEST(FieldPropertyInfo, NeitherFieldNorPropertyFailsWithItsText) {
+    try {
+        FieldPropertyInfo bad(BoardType(), "laps");
+        ADD_FAILURE() << "constructed";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "FieldPropertyInfo: Tests.Scoreboard, laps");
+    }
 }

@@ -154,8 +154,8 @@ TEST(NetworkUtil, StageNumberIsTheLargerOfTheGivenNumberAndTheLastIndex) {
 
 TEST(MyExtensions, Accessors) {
     const Json doc =
-        Json::parse(R"({"s":"caf\\u00e9 \\n","n":5,"f":2.5,"t":true,"z":null,"e":[],"a":[1,"2"],)"
-                    R"("o":{"k":1},"i":" 42 ","x":"4x"})");
+        MyExtensions::Parse(R"({"s":"caf\u00e9 \n","n":5,"f":2.5,"t":true,"z":null,"e":[],)"
+                            R"("a":[1,"2"],"o":{"k":1},"i":" 42 ","x":"4x"})");
     const auto at = [&](const char* k) { return &doc.at(k); };
     EXPECT_TRUE(MyExtensions::IsNullOrEmpty(nullptr));
     EXPECT_TRUE(MyExtensions::IsNullOrEmpty(at("z")));
@@ -185,6 +185,35 @@ TEST(MyExtensions, Accessors) {
     EXPECT_EQ(MyExtensions::GetList(at("o")).size(), 1u);
     EXPECT_TRUE(MyExtensions::GetList(at("n")).empty());
     EXPECT_TRUE(MyExtensions::GetList(nullptr).empty());
+}
+
+TEST(MyExtensions, GetStrReplacesUnicodeEscapesOnlyAsWrittenInTheMessage) {
+    const struct {
+        const char* written;  // between the quotes of the message
+        const char* text;
+    } cases[] = {
+        {R"(caf\u00e9)", "caf\xC3\xA9"},
+        {R"(\U00C9t\u00E9)", "\xC3\x89t\xC3\xA9"},  // capital U, capital hex digits
+        {R"(a\nb\tc\/d)", R"(a\nb\tc\/d)"},
+        {R"(say \"hi\")", R"(say \"hi\")"},
+        {R"(back\\slash)", R"(back\\slash)"},
+        {R"(\\u0041)", R"(\\u0041)"},  // an escaped backslash, then plain text
+        {R"(\u00zz \u12)", R"(\u00zz \u12)"},
+        {R"(\ud83d\ude00!)", "\xF0\x9F\x98\x80!"},
+        {R"(\ud83d alone)", "\xEF\xBF\xBD alone"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const Json doc = MyExtensions::Parse(std::string(R"({"k\u0065y": [ ")") + c.written +
+                                             R"(" , {"in":")" + c.written + R"("} ]})");
+        ASSERT_TRUE(doc.contains("key")) << c.written;  // member names are read as usual
+        EXPECT_EQ(MyExtensions::GetStr(&doc["key"][0], "d"), c.text) << c.written;
+        EXPECT_EQ(MyExtensions::GetStr(&doc["key"][1]["in"], "d"), c.text) << c.written;
+    }
+    const Json number = MyExtensions::Parse(R"({"e":"\u0034\u0032"})");
+    EXPECT_EQ(MyExtensions::GetInt(&number["e"], 9), 42);
+    EXPECT_ANY_THROW(MyExtensions::Parse(R"({"a":"open)"));
+    EXPECT_ANY_THROW(MyExtensions::Parse(R"({"a":"\"})"));
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ class EchoRequest : public ZQHttpRequestBase {
         out["b"] = "x&y=z #/";
         out["c"] = nullptr;
         out["d"] = Json::array({1, 2});
+        out["e"] = "";
+        out["f"] = Json::object();
     }
 };
 
@@ -200,13 +202,16 @@ TEST_F(ZQHttpClientManagerTest, GetSendsEscapedQueryAndNoBody) {
     ASSERT_TRUE(PumpUntil([&] { return answered == 1; }));
     const auto r = backend.Requests().at(0);
     EXPECT_EQ(r.method, "GET");
-    // Every public member but the token, the base's after the request's own.
+    // Every public member but the token, the base's after the request's own; the empty
+    // JsonData is a value like any other, the null member "c" is left out.
     EXPECT_EQ(r.target,
-              "/echo?&a=1&b=x%26y%3Dz%20%23%2F&d=%5B1%2C2%5D&HttpMethod=0&Path=echo%3F"
-              "&customAccessToken=false&ignoreRequestError=false&lastLogin=0.0");
-    EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "??? Field Null -> Need check:JsonData"));
+              "/echo?&a=1&b=x%26y%3Dz%20%23%2F&d=%5B1%2C2%5D&e=&f=%7B%7D&HttpMethod=0"
+              "&Path=echo%3F&JsonData=&customAccessToken=false&ignoreRequestError=false"
+              "&lastLogin=0.0");
     EXPECT_EQ(r.body, "");
     EXPECT_EQ(r.Header("Authorization"), "Bearer tok-in-header");
+    EXPECT_EQ(tw.log().Messages(LogLevel::Error),
+              std::vector<std::string>{"??? Field Null -> Need check:c"});
     EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "??? Field Null -> Need check:c"));
     EXPECT_FALSE(tw.log().Contains("tok-in-header"));
 }
