@@ -1,10 +1,13 @@
 #pragma once
 // What the scene flow asks of the folders above it (the player record, the level controller,
-// the menus' popups). Each is set by the folder that owns the answer when it registers; an
-// unset hook reads as "not there", as in a test or a tool that registers less.
+// the menus' popups), and what the overlay asks of the scene manager. Each is set by the
+// owner of the answer when it registers; an unset hook reads as "not there", as in a test or
+// a tool that registers less.
 #include <functional>
 #include <optional>
+#include <string>
 
+#include "app/IProgressable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "records/Booster.h"
@@ -26,4 +29,10 @@ struct SceneFlowHooks {
     };
     // Sets the level of the active scene up; empty when the scene has no controller (play).
     inline static std::function<std::optional<LevelArrival>()> setUpLevel;
+
+    // The registered scene manager's asynchronous change and its transition's status, for the
+    // loading overlay, which the scene manager drives (app).
+    inline static std::function<void(const std::string& scene, std::function<void()> callback)>
+        loadScene;
+    inline static std::function<ProgressableStatus()> loadingStatus;
 };

@@ -2,7 +2,6 @@
 
 #include "app/SceneFlowHooks.h"
 #include "app/Utils.h"
-#include "app/ZQSceneManager.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "app/LoadingWidgets.h"
@@ -43,8 +42,8 @@ void ZQLoadingManager::End() {
 }
 
 ProgressableStatus ZQLoadingManager::GetProgressStatus() {
-    auto sm = ZQSceneManager::Instance();
-    return sm ? sm->Status() : ProgressableStatus::None;
+    return SceneFlowHooks::loadingStatus ? SceneFlowHooks::loadingStatus()
+                                         : ProgressableStatus::None;
 }
 
 void ZQLoadingManager::LoadToScene(const std::string& scene) {
@@ -54,10 +53,9 @@ void ZQLoadingManager::LoadToScene(const std::string& scene) {
 }
 
 void ZQLoadingManager::_LoadToScene() {
-    auto sm = ZQSceneManager::Instance();
-    if (!sm) return;
+    if (!SceneFlowHooks::loadScene) return;
     engine::Ref<ZQLoadingManager> self(this);
-    sm->Load(loadScene, [self] {
+    SceneFlowHooks::loadScene(loadScene, [self] {
         if (self) self->End();
     });
 }
@@ -72,6 +70,8 @@ void ZQLoadingManager::ResetLoading() {
 }
 
 void ZQLoadingManager::FinishTweenAlpha() {
+    // A load begun during the fade-out owns the panel and the bar now.
+    if (!fadingOut_) return;
     fadingOut_ = false;
     if (!progressPanel) return;
     progressPanel->SetObject(nullptr);

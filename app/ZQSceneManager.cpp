@@ -18,15 +18,23 @@ ZQSceneManager::ChangeHold ZQSceneManager::HoldChange() {
 }
 
 engine::Routine ZQSceneManager::LoadingScene(std::string scene, engine::Value _param, float delay) {
-    if (IsChanging() && IsFinishing()) {
-        engine::Log::Info("Scene change to " + scene + " follows the running change");
-        co_await engine::WaitWhile([this] { return IsChanging() || OverlayFadingOut(); });
-    }
-    if (IsChanging()) {
+    // One request may follow the running change from inside its finish step.
+    const bool follows = IsFinishing() && followUp_.expired();
+    if (IsChanging() && !follows) {
         engine::Log::Warning("Scene change to " + scene + " ignored: another change is running");
         co_return;
     }
-    const ChangeHold hold = HoldChange();
+    // Held from the request on, so that one made while this one waits is refused rather than
+    // run before it.
+    const ChangeHold hold = std::make_shared<const int>(0);
+    change_ = hold;
+    if (follows) {
+        followUp_ = hold;
+        engine::Log::Info("Scene change to " + scene + " follows the running change");
+    }
+    // The end of the last change's fade-out hides the overlay's bar: begin after it.
+    const auto waitsForTheOverlay = [this] { return IsFinishing() || OverlayFadingOut(); };
+    if (waitsForTheOverlay()) co_await engine::WaitWhile(waitsForTheOverlay);
     co_await engine::WaitForSeconds(delay);
     engine::Resources::UnloadUnusedAssets();
     param = std::move(_param);

@@ -20,10 +20,11 @@ class ZQSceneManager : public ManualSingletonMono<ZQSceneManager> {
 
     // The scene-change request: starts LoadingScene on this object and returns at once.
     void LoadSceneWithLoading(const std::string& scene, engine::Value _param, float delay);
-    // Waits `delay` (scaled, at least a frame), stores the parameter and begins the overlay.
-    // A request made while another change runs is refused with a warning, so a double tap
-    // cannot set a level up twice. A request made from the running change's own finish step
-    // (a level that cannot be set up sends the player back) follows once that change and the
+    // Waits for the overlay's fade-out to end, then `delay` (scaled, at least a frame), stores
+    // the parameter and begins the overlay. A request made while another change runs or waits
+    // is refused with a warning, so a double tap cannot set a level up twice and no request
+    // runs after a later one. One request made from the running change's own finish step (a
+    // level that cannot be set up sends the player back) follows once that change and the
     // overlay's fade-out have ended.
     engine::Routine LoadingScene(std::string scene, engine::Value _param, float delay);
     // Chooses the transition (an unknown name keeps the previous one) and loads.
@@ -49,4 +50,5 @@ class ZQSceneManager : public ManualSingletonMono<ZQSceneManager> {
     engine::Routine ChangeScense(std::string scene, std::function<void()> callback);
     std::weak_ptr<const void> change_;
     std::weak_ptr<const void> finishing_;
+    std::weak_ptr<const void> followUp_;  // the request queued in a finish step
 };

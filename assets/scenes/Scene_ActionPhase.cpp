@@ -82,7 +82,9 @@ void AddScreenEffects() {
 }
 
 // The camera hangs under a shake layer at local zero: bomb crashes and combos play the layer's
-// position tween, whose targets are offsets from that rest (times the shake's strength).
+// position tween, whose targets are offsets from that rest (times the shake's strength). A
+// bomb's shake reaches the camera effect's bound: the side machines stand a little more than
+// that beyond the view.
 void AddShakingCamera() {
     engine::Camera& camera = AddPlayCamera();
     GameObject& rig = AddObject("CameraRig");
@@ -91,7 +93,8 @@ void AddShakingCamera() {
     auto& tween = layer.AddComponent<MyTweenPosition>();
     tween.isLocalTransform = true;
     tween.duration = 0.15f;
-    tween.sequances = {{1, 0, 0}, {-1, 0.5f, 0}, {0.5f, -1, 0}, {0, 0, 0}};
+    constexpr float k = CameraEffect::kMaxOffset;
+    tween.sequances = {{k, 0, 0}, {-k, k / 2, 0}, {k / 2, -k, 0}, {0, 0, 0}};
     camera.transform().SetParent(&layer.transform(), false);
     camera.transform().SetLocalPosition({});
     camera.gameObject().AddComponent<CameraEffect>().animator = RefTo(tween);

@@ -78,9 +78,10 @@ void PosMarker(engine::GameObject& root) {
 }
 
 void Background(engine::GameObject& root, int n) {
-    // 8 x 14 units, scaled 1.45 by its container: 11.6 x 20.3 units, a little more than the
-    // play camera's view. At 50 pixels a unit: a soft scene needs no more, and each picture
-    // rasterises in a quarter of the time.
+    // 8.7 x 15.2 units, scaled 1.45 by its container: 12.6 x 22 units, the play camera's view
+    // and more than half a unit on every side, so a camera shake (and the time-up turn) never
+    // shows what lies past it. At 46 pixels a unit: a soft scene needs no more, and each
+    // picture rasterises in a quarter of the time.
     // No label: a word across the whole field reads as part of the play.
     static const engine::Color kTints[] = {
         {0.55f, 0.75f, 0.9f, 1}, {0.6f, 0.85f, 0.6f, 1},   {0.9f, 0.8f, 0.55f, 1},
@@ -91,7 +92,7 @@ void Background(engine::GameObject& root, int n) {
     auto& r = root.AddComponent<engine::SpriteRenderer>();
     const std::string name = "BackGround_" + std::to_string(n);
     r.SetSprite(Placeholder(name, {400, 700}, kTints[(n - 1) % 13], engine::PlaceholderShape::Rect,
-                            "", 50));
+                            "", 46));
     r.SetSortingOrder(-100);
     root.AddComponent<BackgroundHandler>();
 }

@@ -163,6 +163,79 @@ TEST_F(SceneFlowTest, ALevelTheTableLacksGoesBackToTheMenuAndCostsNoLife) {
     EXPECT_FALSE(overlay->IsFadingOut());
 }
 
+// A load asked for while the last one's overlay fades out (a level button tapped as the menu
+// appears, as `--level` does) shows its own moving bar for the whole of its load.
+TEST_F(SceneFlowTest, ALoadAskedForDuringTheFadeOutShowsItsMovingBar) {
+    auto overlay = ZQLoadingManager::Instance();
+    ASSERT_TRUE(overlay && overlay->loading1 && overlay->progress2);
+    auto* bar = overlay->progress2->GetComponent<UILoading>();
+    ASSERT_TRUE(bar && bar->LoadingSlider);
+    Manager()->LoadSceneWithLoading("Scene_MainMenu", engine::Value(), 0.0f);
+    ASSERT_TRUE(tw.StepUntil([&] { return Active() == "Scene_MainMenu"; }, 400, kTick));
+    tw.Step(2, kTick);
+    ASSERT_TRUE(overlay->IsFadingOut());
+    Manager()->LoadSceneWithLoading("Scene_ActionPhase", engine::Value(3), 0.0f);
+    // The old fade-out ends first, with the overlay clear; then the new bar slides on.
+    bool begun = false;
+    float x = 0;
+    for (int i = 0; i < 400 && Active() != "Scene_ActionPhase"; ++i) {
+        tw.Step(1, kTick);
+        if (overlay->IsFadingOut()) continue;
+        if (!begun && !overlay->progress2->activeSelf()) {
+            EXPECT_NEAR(overlay->loading1->alpha, 0.0f, 1e-3f);
+            continue;
+        }
+        const float now = bar->LoadingSlider->transform().localPosition().x;
+        ASSERT_TRUE(overlay->progress2->activeSelf());
+        ASSERT_TRUE(bar->running());
+        if (begun) {
+            EXPECT_LE(now, x);
+        }
+        begun = true;
+        x = now;
+    }
+    ASSERT_EQ(Active(), "Scene_ActionPhase");
+    EXPECT_TRUE(overlay->progress2->activeSelf());
+    EXPECT_TRUE(bar->running());
+    EXPECT_LT(x, -50.0f);
+    EXPECT_NEAR(overlay->loading1->alpha, 1.0f, 1e-3f);
+    EXPECT_EQ(tw.log().Count(LogLevel::Warning, "another change is running"), 0);
+}
+
+// No request runs after one made later: a way back queued in a finish step holds the flow, so
+// a request made during the fade-out that follows is refused, and so is a second request made
+// in the same finish step.
+TEST_F(SceneFlowTest, NoRequestRunsAfterALaterOne) {
+    UserData::Init();
+    std::vector<std::string> seen;
+    auto run = [&] {
+        for (int i = 0; i < 800; ++i) {
+            tw.Step(1, kTick);
+            if (seen.back() != Active()) seen.push_back(Active());
+            if (!Manager()->IsChanging() && !ZQLoadingManager::Instance()->IsFadingOut()) return;
+        }
+        ADD_FAILURE() << "the changes did not end";
+    };
+    // Level 99 is not in the table: its finish step sends the player back to the menu.
+    Manager()->LoadSceneWithLoading("Scene_ActionPhase", engine::Value(99), 0.0f);
+    ASSERT_TRUE(tw.StepUntil([&] { return Active() == "Scene_ActionPhase"; }, 400, kTick));
+    ASSERT_TRUE(tw.StepUntil([] { return ZQLoadingManager::Instance()->IsFadingOut(); }, 5, kTick));
+    seen = {Active()};
+    Manager()->LoadSceneWithLoading("Scene_Shop", engine::Value(), 0.0f);
+    run();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Scene_ActionPhase", "Scene_MainMenu"}));
+    EXPECT_EQ(tw.log().Count(LogLevel::Warning, "Scene change to Scene_Shop ignored"), 1);
+
+    seen = {Active()};
+    Manager()->Load("Scene_Shop", [&] {
+        Manager()->LoadSceneWithLoading("Scene_Gallery", engine::Value(), 0.0f);
+        Manager()->LoadSceneWithLoading("Scene_Inbox", engine::Value(), 0.0f);
+    });
+    run();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Scene_MainMenu", "Scene_Shop", "Scene_Gallery"}));
+    EXPECT_EQ(tw.log().Count(LogLevel::Warning, "Scene change to Scene_Inbox ignored"), 1);
+}
+
 // Every way a change ends lets the next request through: an empty name the overlay declines,
 // an unknown scene, and an overlay wait stopped half-way.
 TEST_F(SceneFlowTest, EveryWayAChangeEndsClearsTheRunningMark) {
@@ -188,6 +261,10 @@ TEST_F(SceneFlowTest, EveryWayAChangeEndsClearsTheRunningMark) {
         Manager()->LoadSceneWithLoading("Scene_Shop", engine::Value(), 0.0f);
         EXPECT_TRUE(tw.StepUntil([&] { return Active() == "Scene_Shop"; }, 400, kTick));
         EXPECT_TRUE(tw.StepUntil([&] { return !Manager()->IsChanging(); }, 400, kTick));
+        // The next request waits for the fade-out; the overlay's wait must be running when
+        // it is stopped.
+        EXPECT_TRUE(
+            tw.StepUntil([] { return !ZQLoadingManager::Instance()->IsFadingOut(); }, 100, kTick));
         SceneManager::LoadSceneImmediate("Scene_Login");
         tw.Step(2, kTick);
     }

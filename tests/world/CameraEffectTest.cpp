@@ -1,6 +1,6 @@
 // Camera shakes play the camera's position tween: its targets times the strength, one move
-// per step of the given time; overlapping shakes add up and always leave the camera where it
-// stood.
+// per step of the given time; overlapping shakes add up within the bound and always leave the
+// camera where it stood.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,7 +32,7 @@ class CameraEffectTest : public ::testing::Test {
         layer.transform().SetParent(&rig.transform(), false);
         tween = &layer.AddComponent<MyTweenPosition>();
         tween->duration = 0.3f;
-        tween->sequances = {{1, 0, 0}, {-1, 0.5f, 0}, {0.5f, -1, 0}, {0, 0, 0}};
+        tween->sequances = {{q, 0, 0}, {-q, q / 2, 0}, {q / 2, -q, 0}, {0, 0, 0}};
         cam = &engine::GameObject::Create("Main Camera");
         cam->AddComponent<engine::Camera>();
         cam->transform().SetParent(&layer.transform(), false);
@@ -54,6 +54,8 @@ class CameraEffectTest : public ::testing::Test {
     }
 
     engine::TestWorld tw;
+    // The bomb's reach, as in the play scene.
+    static constexpr float q = CameraEffect::kMaxOffset;
     const Vector3 base{0.3f, 4.7f, -10};
     const engine::Quaternion turn = engine::Quaternion::Euler(0, 0, 7);
     MyTweenPosition* tween = nullptr;
@@ -66,11 +68,11 @@ TEST_F(CameraEffectTest, AShakeMovesToTheTargetsTimesItsStrengthAndBack) {
     EXPECT_EQ(tween->multiper, 0.5f);
     EXPECT_EQ(tween->duration, 0.08f);
     tw.StepSeconds(0.08, 0.01);
-    EXPECT_NEAR(Offset().x, 0.5f, 0.02f);
-    EXPECT_NEAR(Offset().y, 0.0f, 0.02f);
+    EXPECT_NEAR(Offset().x, 0.5f * q, 0.01f);
+    EXPECT_NEAR(Offset().y, 0.0f, 0.01f);
     tw.StepSeconds(0.08, 0.01);
-    EXPECT_NEAR(Offset().x, -0.5f, 0.02f);
-    EXPECT_NEAR(Offset().y, 0.25f, 0.02f);
+    EXPECT_NEAR(Offset().x, -0.5f * q, 0.01f);
+    EXPECT_NEAR(Offset().y, 0.25f * q, 0.01f);
     RunOut();
     ExpectExactly(cam->transform().position(), base);
     // The bomb's shake: strength 1 at the move time the tween holds.
@@ -78,7 +80,7 @@ TEST_F(CameraEffectTest, AShakeMovesToTheTargetsTimesItsStrengthAndBack) {
     EXPECT_EQ(tween->multiper, 1.0f);
     EXPECT_EQ(tween->duration, 0.08f);
     tw.StepSeconds(0.08, 0.01);
-    EXPECT_NEAR(Offset().x, 1.0f, 0.02f);
+    EXPECT_NEAR(Offset().x, q, 0.01f);
     RunOut();
     ExpectExactly(cam->transform().position(), base);
 }
@@ -88,7 +90,7 @@ TEST_F(CameraEffectTest, OverlappingShakesAddUpAndLeaveTheCameraExactlyAtItsBase
     shake->Shake(0.5f, 0.1f);
     shake->Shake(0.5f, 0.1f);
     tw.StepSeconds(0.1, 0.01);
-    EXPECT_NEAR(Offset().x, 1.0f, 0.03f);
+    EXPECT_NEAR(Offset().x, q, 0.01f);
     RunOut();
     ExpectExactly(cam->transform().position(), base);
 
@@ -101,7 +103,7 @@ TEST_F(CameraEffectTest, OverlappingShakesAddUpAndLeaveTheCameraExactlyAtItsBase
         shake->Shake(c.power1, c.time1);
         tw.StepSeconds(c.startSecond, 1.0 / 60);
         shake->Shake(c.power2, c.time2);
-        EXPECT_GT(RunOut(), 0.1f);
+        EXPECT_GT(RunOut(), 0.5f * q);
         ExpectExactly(cam->transform().position(), base);
         EXPECT_EQ(cam->transform().localRotation(), turn);
     }
@@ -118,6 +120,26 @@ TEST_F(CameraEffectTest, OverlappingShakesAddUpAndLeaveTheCameraExactlyAtItsBase
     tw.Step(3);
     shake->SetEnabled(false);
     ExpectExactly(cam->transform().position(), base);
+}
+
+// However many bombs stack up, the camera stays within the bound on each axis, which the
+// play field's backgrounds cover.
+TEST_F(CameraEffectTest, StackedShakesStayWithinTheBound) {
+    for (const int gap : {0, 1, 4}) {
+        SCOPED_TRACE("frames between bombs: " + std::to_string(gap));
+        float furthestX = 0, furthestY = 0;
+        for (int i = 0; i < 40 && (i < 3 * CameraEffect::kMaxLayers || shake->isShaking()); ++i) {
+            if (i % (gap + 1) == 0 && i < 3 * CameraEffect::kMaxLayers) shake->Shake(1, 0.15f);
+            tw.Step();
+            furthestX = std::max(furthestX, std::abs(Offset().x));
+            furthestY = std::max(furthestY, std::abs(Offset().y));
+        }
+        EXPECT_LE(furthestX, q + 1e-5f);
+        EXPECT_LE(furthestY, q + 1e-5f);
+        EXPECT_GT(furthestX, 0.9f * q);
+        RunOut();
+        ExpectExactly(cam->transform().position(), base);
+    }
 }
 
 TEST_F(CameraEffectTest, WithoutItsTweenNothingShakesAndTheBoomWaitEnds) {

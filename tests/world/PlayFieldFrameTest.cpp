@@ -14,10 +14,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "play/GamePlayManager.h"
+#include "play/CameraRotationShake.h"
 #include "play/GameResultManager.h"
 #include "play/machines/LaunchPhysics.h"
+#include "play/machines/MachineHandler.h"
 #include "world/bottles/BottleHanlder.h"
 #include "world/bottles/BottleMotionController.h"
+#include "world/effects/CameraEffect.h"
 #include "world/inbottle/FogHandler.h"
 
 namespace {
@@ -147,10 +150,74 @@ TEST(PlayFieldFrameTest, FogCloudsTheFieldAndABombShakesTheCamera) {
     const engine::Vector3 base = cam->transform().position();
     launch("bottleLiquidBoom1", {-1, -6, 0})->OnHit(engine::Vector2{1, 0});
     world.StepSeconds(0.1);
-    EXPECT_GT((cam->transform().position() - base).magnitude(), 0.3f);
+    EXPECT_GT((cam->transform().position() - base).magnitude(), 0.1f);
     save("play_shake.png");
     world.StepSeconds(1);
     EXPECT_EQ(cam->transform().position(), base);
+    engine::CredentialStore::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// Level 20 has machines close beyond both sides and below the field. Bombs on eight frames
+// in a row and the time-up turn together: the field covers the whole view all along (no pixel
+// of the camera's clear colour), and no part of a machine comes into sight (the frame is the
+// same with every machine's pictures switched off).
+TEST(PlayFieldFrameTest, StackedShakesShowNothingBeyondTheField) {
+    engine::TestWorld world;
+    auto window = world.OpenOffscreenWindow();
+    if (!window) GTEST_SKIP() << "no off-screen video driver";
+    GamePlayManager* gm = assets_test::LoadPlayScene(world, 20);
+    ASSERT_NE(gm, nullptr);
+    gm->Init();
+    gm->FadeFinish();
+    world.StepSeconds(2);
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    auto* shake = cam->GetComponent<CameraEffect>();
+    ASSERT_NE(shake, nullptr);
+    cam->SetBackgroundColor(engine::Color(1, 0, 1, 1));
+    std::vector<engine::Renderer*> machineParts;
+    for (MachineHandler* m : world.world().FindObjectsOfType<MachineHandler>())
+        for (engine::Renderer* r : m->GetComponentsInChildren<engine::Renderer>())
+            machineParts.push_back(r);
+    ASSERT_GE(machineParts.size(), 10u);
+    auto uncovered = [](const engine::CapturedImage& img) {
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4)
+            n += img.rgba[i] == 255 && img.rgba[i + 1] == 0 && img.rgba[i + 2] == 255;
+        return n;
+    };
+    auto showMachines = [&](bool on) {
+        for (engine::Renderer* r : machineParts)
+            if (r) r->SetEnabled(on);
+    };
+    const std::filesystem::path build = std::filesystem::path(TAVIMOR_SOURCE_DIR) / "build";
+    // The time-up turn, as the level controller starts it.
+    CameraRotationShake::Start(cam->transform(), GamePlayManager::kZoomDuration, 1.0f, 10, 90.0f,
+                               true);
+    float furthest = 0;
+    const engine::Vector3 base = cam->transform().position();
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        if (frame < CameraEffect::kMaxLayers) shake->Shake(1, 0.15f);
+        world.Step();
+        furthest = std::max(furthest, (cam->transform().position() - base).magnitude());
+        if (frame % 2) continue;
+        const auto seen = engine::ScreenCapture::Capture(world.world());
+        showMachines(false);
+        const auto without = engine::ScreenCapture::Capture(world.world());
+        showMachines(true);
+        ASSERT_TRUE(seen && without);
+        EXPECT_EQ(uncovered(*seen), 0);
+        EXPECT_TRUE(seen->rgba == without->rgba);
+        if (frame == 10 && std::filesystem::is_directory(build))
+            seen->SavePng(build / "play_stacked_shakes.png");
+    }
+    EXPECT_GT(furthest, 0.2f);
+    EXPECT_LE(furthest, CameraEffect::kMaxOffset * 1.5f);
     engine::CredentialStore::Reset();
 }
 

@@ -124,6 +124,27 @@ void CameraEffect::LateUpdate() {
         SetPositionOf(*l.tween, l.rest);
         return true;
     });
+    BoundOffset();
+}
+
+void CameraEffect::BoundOffset() {
+    // Across the view only: the camera looks along z.
+    float x = 0, y = 0;
+    for (const Layer& l : started_) {
+        if (!l.tween) continue;
+        const Vector3 offset = PositionOf(*l.tween) - l.rest;
+        x += offset.x;
+        y += offset.y;
+    }
+    const Vector3 correction{std::clamp(x, -kMaxOffset, kMaxOffset) - x,
+                             std::clamp(y, -kMaxOffset, kMaxOffset) - y, 0};
+    const bool none = correction.x == 0 && correction.y == 0;
+    const bool wasNone = correction_.x == 0 && correction_.y == 0;
+    if (none && wasNone) return;
+    if (wasNone) cameraRest_ = transform().localPosition();
+    // Back exactly where it stood once the layers are within the bound again.
+    transform().SetLocalPosition(none ? cameraRest_ : cameraRest_ + correction);
+    correction_ = correction;
 }
 
 void CameraEffect::OnDisable() {
@@ -133,4 +154,5 @@ void CameraEffect::OnDisable() {
         SetPositionOf(*l.tween, l.rest);
     }
     started_.clear();
+    BoundOffset();
 }

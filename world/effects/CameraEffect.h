@@ -2,7 +2,8 @@
 // Shakes the main camera by playing the camera's position tween, `animator`, a tween on a
 // shake layer above the camera whose targets are offsets from its rest at local zero. A shake
 // that starts while another runs plays on one more layer of its own, so overlapping shakes
-// add up, and every layer comes back exactly to its rest when its sequence ends.
+// add up, within kMaxOffset of the rest on each axis, and every layer comes back exactly to
+// its rest when its sequence ends.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -27,6 +28,10 @@ class CameraEffect : public engine::Behaviour {
     void OnDisable() override;
 
     static constexpr int kMaxLayers = 8;  // overlaps beyond this restart the oldest layer
+    // The furthest the shakes together take the camera from its rest, on each axis: the play
+    // field's backgrounds reach past the view by more, and the launch machines just beyond the
+    // field stay out of sight.
+    static constexpr float kMaxOffset = 0.25f;
 
   private:
     struct Layer {
@@ -38,8 +43,12 @@ class CameraEffect : public engine::Behaviour {
     MyTweenPosition* IdleLayer();
     MyTweenPosition* AddLayer();
     MyTweenPosition* OldestLayer();
+    // Moves the camera against the part of the layers' summed offset beyond kMaxOffset.
+    void BoundOffset();
 
     // The extra layers, made for overlaps and kept for later ones, outermost first.
     std::vector<engine::Ref<MyTweenPosition>> extra_;
     std::vector<Layer> started_;  // busy layers, in the order they began
+    engine::Vector3 correction_;  // what BoundOffset adds to the camera's local position
+    engine::Vector3 cameraRest_;  // the camera's local position while no correction is made
 };
