@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -26,6 +28,7 @@ struct LogState {
     bool stderrEnabled = true;
     LogLevel minimumStderr = LogLevel::Info;
     std::unique_ptr<std::ofstream> file;
+    std::string filePath;
     LogLevel minimumFile = LogLevel::Info;
     // Replaced, never changed in place, so a line copies one pointer rather than every sink.
     std::shared_ptr<const SinkList> sinks = std::make_shared<const SinkList>();
@@ -35,6 +38,17 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// A file that opened but takes no lines (a full disk, /dev/full) is let go, and said once.
+std::string DropFailedFile(LogState& s) {
+    if (!s.file || *s.file) return {};
+    const int err = errno;
+    std::string said = "The log file " + s.filePath + " cannot be written: " +
+                       (err != 0 ? std::strerror(err) : "the write failed") +
+                       "; the log goes on without it";
+    s.file.reset();
+    return said;
 }
 
 }  // namespace
@@ -54,6 +68,7 @@ std::string_view LogLevelName(LogLevel level) {
 void Log::WriteLine(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::shared_ptr<const SinkList> sinks;
+    std::string fileFailed;
     {
         std::lock_guard lock(s.mutex);
         if (s.stderrEnabled && level >= s.minimumStderr) {
@@ -62,16 +77,21 @@ void Log::WriteLine(LogLevel level, std::string_view message) {
                          message.data());
         }
         if (s.file && level >= s.minimumFile) {
+            errno = 0;
             *s.file << '[' << LogLevelName(level) << "] " << message << '\n';
             s.file->flush();
+            fileFailed = DropFailedFile(s);
+            if (!fileFailed.empty()) UpdateThreshold();
         }
         sinks = s.sinks;
     }
-    if (sinks->empty()) return;
     // Sinks run outside the lock so that one may log again.
-    const LogEntry entry{level, std::string(message)};
-    for (const SinkEntry& e : *sinks)
-        if (level >= e.minimum) e.sink(entry);
+    if (!sinks->empty()) {
+        const LogEntry entry{level, std::string(message)};
+        for (const SinkEntry& e : *sinks)
+            if (level >= e.minimum) e.sink(entry);
+    }
+    if (!fileFailed.empty()) WriteLine(LogLevel::Error, fileFailed);
 }
 
 void Log::UpdateThreshold() {
@@ -106,13 +126,15 @@ void Log::SetMinimumStderrLevel(LogLevel level) {
 bool Log::SetFile(const std::string& path, LogLevel minimum) {
     std::lock_guard lock(State().mutex);
     State().file.reset();
+    State().filePath.clear();
     State().minimumFile = minimum;
     bool ok = true;
     if (!path.empty()) {
         auto file = std::make_unique<std::ofstream>(path, std::ios::app);
-        if (*file)
+        if (*file) {
             State().file = std::move(file);
-        else
+            State().filePath = path;
+        } else
             ok = false;
     }
     UpdateThreshold();

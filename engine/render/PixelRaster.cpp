@@ -25,6 +25,14 @@ int ClampToInt(float v, int lo, int hi) {
     return static_cast<int>(v);
 }
 
+// A texel coordinate one step on. Every pixel's coordinate lies between the row's first and last,
+// inside the limit; the step past the last pixel, never used, may leave the int's range, so
+// the sum wraps as the hardware's does.
+TAVIMOR_INLINE std::int32_t Step(std::int32_t v, std::int32_t step) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(v) +
+                                     static_cast<std::uint32_t>(step));
+}
+
 float ClampFloat(float v, float lo, float hi) {
     if (!(v > lo)) return lo;
     if (!(v < hi)) return hi;
@@ -217,7 +225,7 @@ template <TintKind K, bool Blend>
 void TextureRow(const PixelImage& img, const Row& r, std::uint32_t tint, std::uint32_t* d, int n) {
     std::int32_t s = r.s, t = r.t;
     if (!RowInside(img, r, n)) {
-        for (int i = 0; i < n; ++i, s += r.ds, t += r.dt)
+        for (int i = 0; i < n; ++i, s = Step(s, r.ds), t = Step(t, r.dt))
             Put<Blend>(d + i, ApplyTint<K>(Bilinear(img, s, t), tint));
         return;
     }
@@ -229,12 +237,12 @@ void TextureRow(const PixelImage& img, const Row& r, std::uint32_t tint, std::ui
 #if defined(__GNUC__)
     if constexpr (kVectorPixels) {
         const U16x8 tint16 = LoadOne(tint);
-        for (int i = 0; i < n; ++i, s += r.ds, t += r.dt)
+        for (int i = 0; i < n; ++i, s = Step(s, r.ds), t = Step(t, r.dt))
             ShadeVector<K, Blend>(at(s, t), stride, s, t, tint16, d + i);
         return;
     }
 #endif
-    for (int i = 0; i < n; ++i, s += r.ds, t += r.dt)
+    for (int i = 0; i < n; ++i, s = Step(s, r.ds), t = Step(t, r.dt))
         Put<Blend>(d + i, ApplyTint<K>(Blend4(at(s, t), stride, s, t), tint));
 }
 
@@ -622,8 +630,8 @@ void PixelRaster::DrawTriangle(const DrawVertex& a, const DrawVertex& b, const D
             const std::uint32_t src =
                 image ? Multiply(Bilinear(*image, s0, t0), pixelTint) : pixelTint;
             Put<true>(d + i, src);
-            s0 += r.ds;
-            t0 += r.dt;
+            s0 = Step(s0, r.ds);
+            t0 = Step(t0, r.dt);
             for (int j = 0; j < 4; ++j)
                 k[j] += r.dc[j];
         }

@@ -124,14 +124,23 @@ SDL_Texture* SdlRenderBackend::SpriteTexture(const std::shared_ptr<const Sprite>
         SDL_DestroyTexture(it->second.texture);  // an old sprite's address, reused
         sprites_.erase(it);
     }
-    return StoreSprite(sprite, SpritePicture::Load(*sprite).get());
+    PictureBudget budget = Budget();
+    return StoreSprite(sprite, SpritePicture::Load(*sprite, budget).get());
 }
 
 SDL_Texture* SdlRenderBackend::StoreSprite(const std::shared_ptr<const Sprite>& sprite,
                                            SDL_Surface* surface) {
     SDL_Texture* t = ToTexture(renderer_, surface);
-    sprites_[sprite.get()] = SpriteEntry{sprite, t, t && SpritePicture::Opaque(surface)};
+    const std::size_t pixels = t ? static_cast<std::size_t>(surface->w) * surface->h : 0;
+    sprites_[sprite.get()] = SpriteEntry{sprite, t, t && SpritePicture::Opaque(surface), pixels};
     return t;
+}
+
+PictureBudget SdlRenderBackend::Budget() const {
+    std::size_t held = 0;
+    for (const auto& [key, e] : sprites_)
+        held += e.pixels;
+    return PictureBudget::Holding(held);
 }
 
 bool SdlRenderBackend::HasTexture(const std::shared_ptr<const Sprite>& sprite) const {
@@ -153,7 +162,8 @@ int SdlRenderBackend::PreloadSprites(std::span<const std::shared_ptr<const Sprit
         if (sprite && !sprite->imagePath.empty() && !HasTexture(sprite)) todo.push_back(sprite);
     // The pictures are rasterised on worker threads; the textures are made here, on the
     // renderer's thread.
-    std::vector<SurfacePtr> surfaces = SpritePicture::LoadAll(todo);
+    PictureBudget budget = Budget();
+    std::vector<SurfacePtr> surfaces = SpritePicture::LoadAll(todo, budget);
     int made = 0;
     for (std::size_t i = 0; i < todo.size(); ++i) {
         if (const auto it = sprites_.find(todo[i].get()); it != sprites_.end()) {
@@ -161,6 +171,7 @@ int SdlRenderBackend::PreloadSprites(std::span<const std::shared_ptr<const Sprit
             sprites_.erase(it);
         }
         if (StoreSprite(todo[i], surfaces[i].get())) ++made;
+        surfaces[i].reset();  // so that the pictures are not held twice over
     }
     return made;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PictureBudget.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/TextCache.h"
 
@@ -72,7 +73,10 @@ class SdlRenderBackend final : public RenderBackend {
         std::weak_ptr<const Sprite> sprite;
         SDL_Texture* texture = nullptr;
         bool opaque = false;  // every pixel at full alpha
+        std::size_t pixels = 0;
     };
+    // What the cached pictures leave of the pictures' budget.
+    PictureBudget Budget() const;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // off screen only
     SDL_Renderer* renderer_ = nullptr;

@@ -167,7 +167,8 @@ const PixelImage* SoftwareRenderBackend::SpriteImage(const std::shared_ptr<const
         ForgetScaled(&it->second.image);
         sprites_.erase(it);  // an old sprite's address, reused
     }
-    const SurfacePtr surface = SpritePicture::Load(*sprite);
+    PictureBudget budget = Budget();
+    const SurfacePtr surface = SpritePicture::Load(*sprite, budget);
     SpriteEntry& e = sprites_[sprite.get()] =
         SpriteEntry{sprite, ToPixelImage(surface.get(), raster_), frame_};
     return e.image.width > 0 ? &e.image : nullptr;
@@ -184,7 +185,8 @@ int SoftwareRenderBackend::PreloadSprites() {
         todo.push_back(std::move(sprite));
     }
     // The pictures are rasterised on worker threads, then put in our channel order here.
-    const std::vector<SurfacePtr> surfaces = SpritePicture::LoadAll(todo);
+    PictureBudget budget = Budget();
+    std::vector<SurfacePtr> surfaces = SpritePicture::LoadAll(todo, budget);
     int made = 0;
     for (std::size_t i = 0; i < todo.size(); ++i) {
         if (const auto it = sprites_.find(todo[i].get()); it != sprites_.end()) {
@@ -193,6 +195,7 @@ int SoftwareRenderBackend::PreloadSprites() {
         }
         const SpriteEntry& e = sprites_[todo[i].get()] =
             SpriteEntry{todo[i], ToPixelImage(surfaces[i].get(), raster_), frame_};
+        surfaces[i].reset();  // so that the pictures are not held twice over
         if (e.image.width > 0) ++made;
     }
     return made;
@@ -321,6 +324,13 @@ void SoftwareRenderBackend::EvictScaled() {
                   [&](const Scaled& s) { return frame_ - s.lastUsed > kScaledKeepFrames; });
     std::swap(seen_, seenBefore_);
     seen_.clear();
+}
+
+PictureBudget SoftwareRenderBackend::Budget() const {
+    std::size_t held = 0;
+    for (const auto& [key, e] : sprites_)
+        held += static_cast<std::size_t>(e.image.width) * static_cast<std::size_t>(e.image.height);
+    return PictureBudget::Holding(held);
 }
 
 void SoftwareRenderBackend::EvictPictures() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PictureBudget.h"
 #include "engine/render/PixelRaster.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/TextCache.h"
@@ -59,6 +60,8 @@ class SoftwareRenderBackend final : public RenderBackend {
     void ForgetScaled(const PixelImage* image);
     void EvictScaled();
     void EvictPictures();
+    // What the cached pictures leave of the pictures' budget.
+    PictureBudget Budget() const;
 
     struct SpriteEntry {
         std::weak_ptr<const Sprite> sprite;

@@ -10,6 +10,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteManifestJson.h"
+#include "engine/render/SvgFigures.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/Resources.h"
 
@@ -41,9 +42,9 @@ void ReadRaster(const ManifestMember<Vector2>& raster, Sprite& s) {
     if (!raster.present) return;
     if (!raster.value) {
         Log::Warningf(
-            "Sprite manifest: '{}' raster must be two numbers from 1 to 4096; "
+            "Sprite manifest: '{}' raster must be two numbers from 1 to {}; "
             "rasterised at its size {} x {}",
-            s.name, s.pixelSize.x, s.pixelSize.y);
+            s.name, kMostRasterSide, s.pixelSize.x, s.pixelSize.y);
         return;
     }
     s.rasterSize = *raster.value;
@@ -57,12 +58,41 @@ std::optional<PlaceholderShape> ParseShape(const std::string& s) {
     return std::nullopt;
 }
 
-// The image's own size when the manifest gives none.
-void SizeFromImage(Sprite& s) {
+bool Usable(Vector2 size) {
+    return size.x >= kLeastSpriteSide && size.x <= kMostSpriteSide && size.y >= kLeastSpriteSide &&
+           size.y <= kMostSpriteSide;
+}
+
+// The image's own size, when it reads and is usable; an SVG's from its text, not rasterised.
+std::optional<Vector2> SizeOfImage(const std::filesystem::path& path) {
+    std::optional<Vector2> size;
+    if (SvgFile::Named(path.string())) {
+        size = SvgFile::Read(path).figures.size;
+    } else {
+        const SurfacePtr img(IMG_Load(path.string().c_str()));
+        if (img) size = Vector2{static_cast<float>(img->w), static_cast<float>(img->h)};
+    }
+    if (size && !Usable(*size)) size.reset();
+    return size;
+}
+
+// The manifest's size, else the image's own; 64 x 64 when neither is usable.
+void ReadSize(const SpriteManifestEntry& e, Sprite& s) {
+    if (e.size.value) {
+        s.pixelSize = *e.size.value;
+        return;
+    }
+    if (e.size.present)
+        Log::Warningf("Sprite manifest: '{}' size must be two numbers from {} to {}; using {}",
+                      s.name, kLeastSpriteSide, kMostSpriteSide,
+                      s.imagePath.empty() ? "64 x 64" : "its picture's own size");
+    if (s.imagePath.empty()) return;
     const auto path = Paths::Resource(s.imagePath);
     if (!path || !std::filesystem::exists(*path)) return;
-    SurfacePtr img(IMG_Load(path->string().c_str()));
-    if (img) s.pixelSize = {static_cast<float>(img->w), static_cast<float>(img->h)};
+    if (const auto size = SizeOfImage(*path))
+        s.pixelSize = *size;
+    else
+        Log::Warningf("Sprite manifest: '{}' has no usable size; using 64 x 64", s.name);
 }
 
 bool ReadSprite(const SpriteManifestEntry& e, Sprite& s) {
@@ -73,12 +103,7 @@ bool ReadSprite(const SpriteManifestEntry& e, Sprite& s) {
     s.name = *e.name;
     s.label = s.name.substr(0, 8);
     if (e.image) s.imagePath = *e.image;
-    const bool sized = ReadPair(e.size, "size", s.pixelSize);
-    if (!sized && !s.imagePath.empty()) SizeFromImage(s);
-    if (s.pixelSize.x <= 0 || s.pixelSize.y <= 0) {
-        Log::Warningf("Sprite manifest: '{}' has no usable size; using 64 x 64", s.name);
-        s.pixelSize = {64, 64};
-    }
+    ReadSize(e, s);
     if (e.pixelsPerUnit) s.pixelsPerUnit = *e.pixelsPerUnit;
     ReadPair(e.pivot, "pivot", s.pivot);
     if (e.color && !TryParseHtmlColor(*e.color, s.placeholderColor))

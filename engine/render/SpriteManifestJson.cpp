@@ -3,19 +3,37 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
 
 using nlohmann::json;
 
-ManifestMember<Vector2> ReadPair(const json& j, const char* key) {
+// A number a float holds: one past a float's range is not one.
+std::optional<float> Number(const json& v) {
+    if (!v.is_number()) return std::nullopt;
+    const double d = v.get<double>();
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+        return std::nullopt;
+    return static_cast<float>(d);
+}
+
+// Two numbers, each from lo to hi.
+std::optional<Vector2> Pair(const json& v, float lo, float hi) {
+    if (!v.is_array() || v.size() != 2) return std::nullopt;
+    const auto x = Number(v[0]), y = Number(v[1]);
+    if (!x || !y || *x < lo || *x > hi || *y < lo || *y > hi) return std::nullopt;
+    return Vector2{*x, *y};
+}
+
+ManifestMember<Vector2> ReadPair(const json& j, const char* key, float lo, float hi) {
     ManifestMember<Vector2> out;
     const auto it = j.find(key);
     if (it == j.end()) return out;
     out.present = true;
-    if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
-        out.value = Vector2{(*it)[0].get<float>(), (*it)[1].get<float>()};
+    out.value = Pair(*it, lo, hi);
     return out;
 }
 
@@ -24,25 +42,14 @@ ManifestMember<Vector4> ReadBorder(const json& j) {
     const auto it = j.find("border");
     if (it == j.end()) return out;
     out.present = true;
-    const bool ok = it->is_array() && it->size() == 4 &&
-                    std::all_of(it->begin(), it->end(),
-                                [](const json& v) { return v.is_number() && v.get<float>() >= 0; });
-    if (ok)
-        out.value = Vector4{(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
-                            (*it)[3].get<float>()};
-    return out;
-}
-
-ManifestMember<Vector2> ReadRaster(const json& j) {
-    ManifestMember<Vector2> out;
-    const auto it = j.find("raster");
-    if (it == j.end()) return out;
-    out.present = true;
     const bool ok =
-        it->is_array() && it->size() == 2 && std::all_of(it->begin(), it->end(), [](const json& v) {
-            return v.is_number() && v.get<float>() >= 1 && v.get<float>() <= 4096;
+        it->is_array() && it->size() == 4 && std::all_of(it->begin(), it->end(), [](const json& v) {
+            const auto n = Number(v);
+            return n && *n >= 0;
         });
-    if (ok) out.value = Vector2{(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (ok)
+        out.value =
+            Vector4{*Number((*it)[0]), *Number((*it)[1]), *Number((*it)[2]), *Number((*it)[3])};
     return out;
 }
 
@@ -57,16 +64,16 @@ SpriteManifestEntry ReadEntry(const json& j) {
     e.name = TextMember(j, "name");
     if (e.name && e.name->empty()) e.name.reset();
     e.image = TextMember(j, "image");
-    e.size = ReadPair(j, "size");
-    e.pivot = ReadPair(j, "pivot");
-    if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number() &&
-        j["pixelsPerUnit"].get<float>() > 0)
-        e.pixelsPerUnit = j["pixelsPerUnit"].get<float>();
+    e.size = ReadPair(j, "size", kLeastSpriteSide, kMostSpriteSide);
+    const float any = std::numeric_limits<float>::max();
+    e.pivot = ReadPair(j, "pivot", -any, any);
+    if (j.contains("pixelsPerUnit"))
+        if (const auto ppu = Number(j["pixelsPerUnit"]); ppu && *ppu > 0) e.pixelsPerUnit = *ppu;
     e.color = TextMember(j, "color");
     e.shape = TextMember(j, "shape");
     e.label = TextMember(j, "label");
     e.border = ReadBorder(j);
-    e.raster = ReadRaster(j);
+    e.raster = ReadPair(j, "raster", 1, kMostRasterSide);
     return e;
 }
 

@@ -19,17 +19,22 @@ struct ManifestMember {
     bool Unfit() const { return present && !value; }
 };
 
+// A sprite's size, in its pixels, and the size its picture is rasterised at.
+inline constexpr float kLeastSpriteSide = 1;
+inline constexpr float kMostSpriteSide = 16384;
+inline constexpr float kMostRasterSide = 4096;
+
 struct SpriteManifestEntry {
     std::optional<std::string> name;  // only a text that is not empty, in an object
     std::optional<std::string> image;
-    ManifestMember<Vector2> size;        // two numbers
+    ManifestMember<Vector2> size;        // two numbers from kLeastSpriteSide to kMostSpriteSide
     ManifestMember<Vector2> pivot;       // two numbers
     std::optional<float> pixelsPerUnit;  // only a number above 0
     std::optional<std::string> color;
     std::optional<std::string> shape;
     std::optional<std::string> label;
     ManifestMember<Vector4> border;  // four numbers, 0 or more
-    ManifestMember<Vector2> raster;  // two numbers from 1 to 4096
+    ManifestMember<Vector2> raster;  // two numbers from 1 to kMostRasterSide
 };
 
 struct SpriteManifestReading {

@@ -10,30 +10,34 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/render/PlaceholderArt.h"
+#include "engine/render/SvgFigures.h"
 
 namespace engine {
 namespace {
 
-bool IsSvg(const std::string& path) {
-    return path.size() > 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
-}
-
-// A picture file to read: where it is, and the size an SVG is rasterised at.
+// A picture file to read: where it is, and the size an SVG is rasterised at. An SVG's text is
+// read and held to its limits on the calling thread, before the rasteriser sees it.
 struct FileJob {
     std::filesystem::path path;
     bool svg = false;
     int width = 0, height = 0;
+    std::string text;
+    std::string unreadable;  // why the text could not be read
+    bool refused = false;    // past a limit (and logged so)
 };
 
 // What reading a picture file gave; the error is SDL's, which it keeps per thread.
 struct FileResult {
     SurfacePtr surface;
     std::string error;
+    bool refused = false;
 };
 
 // The sprite's picture file, when it has one to draw and placeholders are not forced.
@@ -41,15 +45,97 @@ std::optional<FileJob> JobFor(const Sprite& s) {
     if (s.texture || s.imagePath.empty() || PlaceholderArt::Forced()) return std::nullopt;
     const auto path = Paths::Resource(s.imagePath);
     if (!path) return std::nullopt;
-    const auto [w, h] = SpritePicture::RasterSize(s);
-    return FileJob{*path, IsSvg(s.imagePath), w, h};
+    FileJob job;
+    job.path = *path;
+    job.svg = SvgFile::Named(s.imagePath);
+    std::tie(job.width, job.height) = SpritePicture::RasterSize(s);
+    return job;
+}
+
+// The rasteriser leaves alone the attributes it does not know.
+void DrawDashesSolid(std::string& text) {
+    constexpr std::string_view kDash = "stroke-dasharray";
+    for (std::size_t at = text.find(kDash); at != std::string::npos; at = text.find(kDash, at))
+        text[at + kDash.size() - 1] = 'x';
+}
+
+// Reads an SVG's text and holds it to the limits: past one it is refused, too busy for its
+// size it is rasterised smaller, and its dashed strokes are drawn solid.
+void Check(const Sprite& s, FileJob& job) {
+    SvgFile file = SvgFile::Read(job.path);
+    job.text = std::move(file.text);
+    job.unreadable = std::move(file.unreadable);
+    const SvgFigures& figures = file.figures;
+    if (const std::string why = figures.Refusal(); !why.empty()) {
+        Log::Warningf("Sprite '{}': '{}' is refused: {}; drawing its placeholder", s.name,
+                      s.imagePath, why);
+        job.refused = true;
+        job.text.clear();
+        return;
+    }
+    if (const double k = figures.MostScale(job.width, job.height); k < 1) {
+        const int w = std::max(1, static_cast<int>(job.width * k));
+        const int h = std::max(1, static_cast<int>(job.height * k));
+        Log::Warningf(
+            "Sprite '{}': '{}' has {} shapes and {} numbers, too many to rasterise at {} x {} "
+            "in a moment; rasterised at {} x {}",
+            s.name, s.imagePath, figures.shapes, figures.numbers, job.width, job.height, w, h);
+        job.width = w;
+        job.height = h;
+    }
+    if (figures.dashed) {
+        DrawDashesSolid(job.text);
+        Log::Warningf(
+            "Sprite '{}': '{}' has dashed strokes, which can take the rasteriser minutes; "
+            "drawn solid",
+            s.name, s.imagePath);
+    }
+}
+
+// The SVG jobs' sizes made to fit the budget, with one line naming the sprites made smaller.
+void Fit(const std::vector<const Sprite*>& owners, std::vector<FileJob>& jobs,
+         PictureBudget& budget) {
+    std::vector<std::size_t> which;
+    std::vector<PictureBudget::Ask> asks;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (!jobs[i].svg || jobs[i].refused) continue;
+        which.push_back(i);
+        asks.push_back({jobs[i].width, jobs[i].height});
+    }
+    const std::size_t left = budget.left();
+    const std::vector<std::size_t> shrunk = budget.Take(asks);
+    if (shrunk.empty()) return;
+    double asked = 0;
+    std::string list;
+    for (const std::size_t i : which)
+        asked += static_cast<double>(jobs[i].width) * jobs[i].height;
+    for (const std::size_t k : shrunk) {
+        FileJob& job = jobs[which[k]];
+        list += fmt::format("{}'{}' at {} x {} in place of {} x {}", list.empty() ? "" : ", ",
+                            owners[which[k]]->name, asks[k].width, asks[k].height, job.width,
+                            job.height);
+        job.width = asks[k].width;
+        job.height = asks[k].height;
+    }
+    Log::Warningf(
+        "Pictures: {:.1f} MB asked, past the {:.1f} MB left of what the pictures may take; "
+        "rasterised smaller: {}",
+        asked * 4 / (1 << 20), static_cast<double>(left) * 4 / (1 << 20), list);
 }
 
 // A vector picture is rasterised once, at the size it is drawn at. Safe on any thread: the
 // loader parses and rasterises with state of its own per call.
 FileResult ReadSvg(const FileJob& job) {
     FileResult r;
-    SDL_RWops* rw = SDL_RWFromFile(job.path.string().c_str(), "rb");
+    if (job.refused) {
+        r.refused = true;
+        return r;
+    }
+    if (!job.unreadable.empty()) {
+        r.error = job.unreadable;
+        return r;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(job.text.data(), static_cast<int>(job.text.size()));
     if (rw) {
         r.surface.reset(IMG_LoadSizedSVG_RW(rw, job.width, job.height));
         SDL_RWclose(rw);
@@ -76,7 +162,7 @@ SurfacePtr Finish(const Sprite& sprite, FileResult* file) {
                           sprite.name);
     } else if (file) {
         surface = std::move(file->surface);
-        if (!surface)
+        if (!surface && !file->refused)
             Log::Warningf("Sprite '{}': cannot read '{}' ({}); drawing its placeholder",
                           sprite.name, sprite.imagePath, file->error);
     }
@@ -114,6 +200,13 @@ void ReadAll(const std::vector<FileJob>& jobs, std::vector<FileResult>& results,
         if (!jobs[i].svg) results[i] = ReadFile(jobs[i]);
 }
 
+// A side from 1 to 4096 pixels, whatever the number (NaN and infinities too).
+int WholeSide(float v) {
+    if (!(v > 1)) return 1;
+    if (!(v < 4096)) return 4096;
+    return static_cast<int>(v);
+}
+
 int ThreadCount(int asked) {
     if (asked > 0) return asked;
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
@@ -123,24 +216,44 @@ int ThreadCount(int asked) {
 }  // namespace
 
 SurfacePtr SpritePicture::Load(const Sprite& sprite) {
-    const auto job = JobFor(sprite);
+    PictureBudget budget;
+    return Load(sprite, budget);
+}
+
+SurfacePtr SpritePicture::Load(const Sprite& sprite, PictureBudget& budget) {
+    auto job = JobFor(sprite);
     if (!job) return Finish(sprite, nullptr);
-    FileResult file = ReadFile(*job);
+    std::vector<FileJob> jobs;
+    jobs.push_back(std::move(*job));
+    if (jobs[0].svg) Check(sprite, jobs[0]);
+    Fit({&sprite}, jobs, budget);
+    FileResult file = ReadFile(jobs[0]);
     return Finish(sprite, &file);
 }
 
 std::vector<SurfacePtr> SpritePicture::LoadAll(
     std::span<const std::shared_ptr<const Sprite>> sprites, int threads) {
-    // Paths are looked up here, on the calling thread; only the reading is shared out.
+    PictureBudget budget;
+    return LoadAll(sprites, budget, threads);
+}
+
+std::vector<SurfacePtr> SpritePicture::LoadAll(
+    std::span<const std::shared_ptr<const Sprite>> sprites, PictureBudget& budget, int threads) {
+    // Paths are looked up and texts checked here, on the calling thread; only the rasterising
+    // is shared out.
     std::vector<FileJob> jobs;
+    std::vector<const Sprite*> owners;
     std::vector<std::ptrdiff_t> jobOf(sprites.size(), -1);
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         if (!sprites[i]) continue;
         if (auto job = JobFor(*sprites[i])) {
+            if (job->svg) Check(*sprites[i], *job);
             jobOf[i] = static_cast<std::ptrdiff_t>(jobs.size());
             jobs.push_back(std::move(*job));
+            owners.push_back(sprites[i].get());
         }
     }
+    Fit(owners, jobs, budget);
     std::vector<FileResult> results(jobs.size());
     ReadAll(jobs, results, ThreadCount(threads));
     std::vector<SurfacePtr> out;
@@ -158,16 +271,14 @@ std::vector<SurfacePtr> SpritePicture::LoadAll(
 
 std::pair<int, int> SpritePicture::RasterSize(const Sprite& s) {
     const Vector2 r = s.rasterSize;
-    if (r.x <= 0 || r.y <= 0 || s.pixelSize.x <= 0 || s.pixelSize.y <= 0) {
-        auto whole = [](float v) { return std::clamp(static_cast<int>(std::lround(v)), 1, 4096); };
+    if (!(r.x > 0 && r.y > 0 && s.pixelSize.x > 0 && s.pixelSize.y > 0)) {
+        auto whole = [](float v) { return WholeSide(std::round(v)); };
         return {whole(s.pixelSize.x), whole(s.pixelSize.y)};
     }
     // One scale for both sides, so that the picture keeps its shape; rounded up, never below
     // the size asked for.
     const float scale = std::max(r.x / s.pixelSize.x, r.y / s.pixelSize.y);
-    auto whole = [scale](float v) {
-        return std::clamp(static_cast<int>(std::ceil(v * scale - 0.01f)), 1, 4096);
-    };
+    auto whole = [scale](float v) { return WholeSide(std::ceil(v * scale - 0.01f)); };
     return {whole(s.pixelSize.x), whole(s.pixelSize.y)};
 }
 

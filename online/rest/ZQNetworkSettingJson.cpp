@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace ZQFramework::HttpClient {
 namespace {
 
@@ -18,6 +20,23 @@ void ReadMember(const nlohmann::json& json, const char* name, T& field,
         warnings.push_back(std::string("ZQNetworkSettings: member ") + name +
                            " has the wrong type; ignored");
     }
+}
+
+// A port is a whole number from 1 to 65535; anything else keeps the default.
+void ReadPort(const nlohmann::json& json, int& port, std::vector<std::string>& warnings) {
+    const auto it = json.find("apiPort");
+    if (it == json.end() || it->is_null()) return;
+    if (!it->is_number()) {
+        warnings.push_back("ZQNetworkSettings: member apiPort has the wrong type; ignored");
+        return;
+    }
+    const double value = it->get<double>();
+    if (!(value >= 1 && value <= 65535) || value != std::floor(value)) {
+        warnings.push_back("ZQNetworkSettings: member apiPort " + it->dump() +
+                           " is not a port (a whole number from 1 to 65535); ignored");
+        return;
+    }
+    port = static_cast<int>(value);
 }
 
 }  // namespace
@@ -40,7 +59,7 @@ ZQNetworkSetting ZQNetworkSetting::ReadJson(const std::string& text,
         }
     }
     ReadMember(json, "apiHost", s.apiHost, warnings);
-    ReadMember(json, "apiPort", s.apiPort, warnings);
+    ReadPort(json, s.apiPort, warnings);
     ReadMember(json, "apiVersion", s.apiVersion, warnings);
     ReadMember(json, "apiIsSecure", s.apiIsSecure, warnings);
     return s;

@@ -215,6 +215,19 @@ TEST(Executable, FlagsThatCannotBeMetAreRefusedWithTheValidChoices) {
     counted.Start({"--headless", "--frames", "30", "--log", counted.LogFile().string()});
     EXPECT_TRUE(ExitedWith(counted.Wait(), 0)) << counted.Err();
     EXPECT_NE(counted.Log().find("Application stopped after 30 frames"), std::string::npos);
+
+    // A log file that opens but takes no lines is said once, and the run goes on.
+    if (fs::exists("/dev/full")) {
+        Game full;
+        full.Start({"--headless", "--frames", "30", "--log", "/dev/full"});
+        EXPECT_TRUE(ExitedWith(full.Wait(), 0)) << full.Err();
+        EXPECT_EQ(Count(full.Err(),
+                        "The log file /dev/full cannot be written: No space left on "
+                        "device"),
+                  1)
+            << full.Err();
+        EXPECT_NE(full.Err().find("Application stopped after 30 frames"), std::string::npos);
+    }
 }
 
 // Two runs with the same seed and touches play the same game: the same log line for line and

@@ -67,4 +67,38 @@ TEST(ZQNetworkSettingTest, IllTypedMembersKeepTheirDefaults) {
                          "ZQNetworkSettings: member apiPort has the wrong type; ignored"}));
 }
 
+// A port is a whole number from 1 to 65535; any other keeps the default, said with the file.
+TEST(ZQNetworkSettingTest, APortOutsideItsRangeIsRefused) {
+    engine::TestWorld tw;
+    const struct {
+        const char* port;
+        int read;
+    } cases[] = {{"1e10", 0},
+                 {"-1", 0},
+                 {"0", 0},
+                 {"65536", 0},
+                 {"80.5", 0},
+                 {"true", 0},
+                 {"1", 1},
+                 {"65535", 65535},
+                 {"8080.0", 8080},
+                 {"18446744073709551615", 0},
+                 {"-9223372036854775808", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port);
+        tw.log().Clear();
+        const auto s =
+            ZQNetworkSetting::FromJson(std::string(R"({"apiHost":"h","apiPort":)") + c.port + "}");
+        EXPECT_EQ(s.apiPort, c.read);
+        EXPECT_EQ(s.apiHost, "h");
+        EXPECT_EQ(tw.log().Count(LogLevel::Warning, "ZQNetworkSettings: member apiPort"),
+                  c.read == 0 ? 1 : 0);
+    }
+    EXPECT_EQ(ZQNetworkSetting::FromJson(R"({"apiPort":1e10})").apiPort, 0);
+    EXPECT_TRUE(
+        tw.log().Contains(LogLevel::Warning,
+                          "ZQNetworkSettings: member apiPort 10000000000.0 is not a port (a whole "
+                          "number from 1 to 65535); ignored"));
+}
+
 }  // namespace

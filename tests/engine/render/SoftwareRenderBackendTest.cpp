@@ -167,6 +167,7 @@ TEST(SoftwareRenderBackend, StrangeGeometryStaysInsideTheTarget) {
         std::vector<Vector2> positions;
         std::vector<Vector2> uvs;
         bool solid;
+        bool blended = false;  // a colour a vertex, so the tint is worked out per pixel
     };
     const std::vector<Vector2> unit = {{0, 1}, {0, 0}, {1, 0}};
     const Case cases[] = {
@@ -182,12 +183,33 @@ TEST(SoftwareRenderBackend, StrangeGeometryStaysInsideTheTarget) {
         {"texture edges", {{0, 30}, {0, 0}, {40, 0}}, {{0, 1}, {0, 0}, {1, 0}}, false},
         {"texture far outside", {{0, 30}, {0, 0}, {40, 0}}, {{-5, 9}, {-7, -3}, {1e9f, 0}}, false},
         {"texture not a number", {{0, 30}, {0, 0}, {40, 0}}, {{nan, 0}, {0, inf}, {1, 0}}, false},
+        // Thousands of picture widths a pixel: the row's steps are as large as they can be.
+        {"texture leaps",
+         {{0, 0}, {2, 0}, {0, 30}},
+         {{-1e4f, -1e4f}, {1e4f, 1e4f}, {-1e4f, -1e4f}},
+         false},
+        {"texture leaps back",
+         {{0, 0}, {2, 0}, {0, 30}},
+         {{1e4f, 1e4f}, {-1e4f, -1e4f}, {1e4f, 1e4f}},
+         false},
+        {"texture leaps, blended",
+         {{0, 0}, {2, 0}, {0, 30}},
+         {{-1e4f, -1e4f}, {1e4f, 1e4f}, {-1e4f, -1e4f}},
+         false,
+         true},
+        {"texture leaps back, blended",
+         {{0, 0}, {2, 0}, {0, 30}},
+         {{1e4f, 1e4f}, {-1e4f, -1e4f}, {1e4f, 1e4f}},
+         false,
+         true},
     };
     for (const Case& c : cases) {
         for (const auto& sprite : {pic, one}) {
             std::vector<DrawVertex> v;
             for (std::size_t i = 0; i < c.positions.size(); ++i)
-                v.push_back({c.positions[i], c.uvs[i], {255, 255, 255, 200}});
+                v.push_back({c.positions[i], c.uvs[i],
+                             c.blended ? Color32{static_cast<std::uint8_t>(80 * i), 200, 90, 255}
+                                       : Color32{255, 255, 255, 200}});
             DrawList list;
             list.AddTriangles(c.solid ? DrawKind::Solid : DrawKind::Sprite, v).sprite = sprite;
             const CapturedImage img = DrawSmall(list);

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -117,6 +118,28 @@ TEST_F(SpritePictureTest, ARasterSizeKeepsTheSpritesShape) {
         s.rasterSize = c.raster;
         EXPECT_EQ(SpritePicture::RasterSize(s), std::make_pair(c.w, c.h))
             << c.raster.x << " x " << c.raster.y;
+    }
+}
+
+// Sizes no manifest lets through (the code may still set them) give whole sides from 1 to 4096.
+TEST_F(SpritePictureTest, ExtremeSizesGiveSidesFrom1To4096) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        Vector2 size, raster;
+        int w, h;
+    };
+    for (const Case& c :
+         {Case{{1e-30f, 1}, {4096, 1}, 4096, 4096},
+          Case{{1e-30f, 1e-30f}, {4096, 4096}, 4096, 4096}, Case{{3e38f, 1}, {1, 1}, 4096, 1},
+          Case{{3e38f, 3e38f}, {}, 4096, 4096}, Case{{nan, 5}, {10, 10}, 1, 5},
+          Case{{5, 5}, {nan, 10}, 5, 5}, Case{{inf, 5}, {}, 4096, 5},
+          Case{{-inf, 5}, {10, 10}, 1, 5}, Case{{100, 100}, {inf, 1}, 4096, 4096}}) {
+        Sprite s;
+        s.pixelSize = c.size;
+        s.rasterSize = c.raster;
+        EXPECT_EQ(SpritePicture::RasterSize(s), std::make_pair(c.w, c.h))
+            << c.size.x << " x " << c.size.y << ", raster " << c.raster.x << " x " << c.raster.y;
     }
 }
 

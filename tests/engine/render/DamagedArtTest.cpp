@@ -1,0 +1,249 @@
+// Art a player or modder has edited, through the real loader (the art manifest, then a back
+// end making its pictures): each damage is said in one line naming the sprite and what is
+// wrong, and the sprite still draws, from its picture or its placeholder, at a bounded size.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/render/PictureBudget.h"
+#include "engine/render/SoftwareRenderBackend.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteManifest.h"
+#include "engine/render/SpritePicture.h"
+#include "engine/render/SvgFigures.h"
+#include "engine/testing/TestWorld.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kHalves =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
+       <rect width="100" height="100" fill="#ff0000"/>
+       <rect x="100" width="100" height="100" fill="#0000ff"/></svg>)";
+
+std::string Svg(const std::string& body, const std::string& root = R"(width="200" height="100")") {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" )" + root + ">" + body + "</svg>";
+}
+
+// One path through `points` points, as a long stroked line.
+std::string LongPath(int points) {
+    std::string d = "M0 0";
+    for (int i = 1; i < points; ++i)
+        d += " L" + std::to_string(i % 200) + " " + std::to_string((i * 7) % 100);
+    return Svg(R"(<path d=")" + d + R"(" fill="none" stroke="#000" stroke-width="2"/>)");
+}
+
+std::string Repeated(const std::string& element, int times, const std::string& root) {
+    std::string body;
+    for (int i = 0; i < times; ++i)
+        body += element;
+    return Svg(body, root);
+}
+
+class DamagedArtTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Paths::SetResourceRoot(tw.dataDir());
+        SpriteLibrary::Clear();
+        SpriteLibrary::ClearArt();
+        fs::create_directories(tw.dataDir() / "Art");
+    }
+    void TearDown() override {
+        SpriteLibrary::Clear();
+        SpriteLibrary::ClearArt();
+        Paths::ResetToDefaults();
+    }
+
+    TestWorld tw;
+};
+
+TEST_F(DamagedArtTest, EachDamageIsSaidAndTheSpriteStillDraws) {
+    struct Case {
+        const char* what;
+        std::string members;  // the entry's, after its name and image
+        std::string picture;
+        const char* says;   // a warning naming the sprite; none when empty
+        int width, height;  // of the picture made
+    };
+    const std::string big = std::string(kHalves) + "<!--" + std::string(600 * 1024, ' ') + "-->";
+    const std::string rect = R"(<rect x="1" y="1" width="2" height="2" fill="#abc"/>)";
+    const Case cases[] = {
+        {"a sound entry", R"("size": [200, 100], "raster": [50, 25])", kHalves, "", 50, 25},
+        {"a tiny size and the largest raster", R"("size": [1e-30, 1], "raster": [400, 1])", kHalves,
+         "'Damaged' size must be two numbers from 1 to 16384; using its picture's own size", 400,
+         200},
+        {"a huge size", R"("size": [1e30, 5])", kHalves,
+         "'Damaged' size must be two numbers from 1 to 16384", 200, 100},
+        {"a size past a float", R"("size": [1e300, 1])", kHalves,
+         "'Damaged' size must be two numbers from 1 to 16384", 200, 100},
+        {"a negative size", R"("size": [-200, 100])", kHalves,
+         "'Damaged' size must be two numbers from 1 to 16384", 200, 100},
+        {"a raster past a float", R"("size": [200, 100], "raster": [1e300, 1])", kHalves,
+         "'Damaged' raster must be two numbers from 1 to 4096", 200, 100},
+        {"a border past a float", R"("size": [200, 100], "border": [1e300, 0, 0, 0])", kHalves,
+         "'Damaged' border must be four numbers, 0 or more", 200, 100},
+        {"pixels per unit past a float", R"("size": [200, 100], "pixelsPerUnit": 1e300)", kHalves,
+         "", 200, 100},
+        {"no size, a picture with no usable one", "", Svg(rect, R"(width="1e12" height="5")"),
+         "'Damaged' has no usable size; using 64 x 64", 64,
+         1},  // the rasteriser keeps the picture's shape
+        {"no size, a picture with a view box", "", Svg(rect, R"(viewBox="0 0 30 20")"), "", 30, 20},
+        {"not a picture", R"("size": [20, 10])", "\x89PNG\r\n\x1a\n\x01\x02 garbage",
+         "'Damaged': cannot read 'Art/damaged.svg'", 20, 10},
+        {"an empty file", R"("size": [20, 10])", "", "'Damaged': cannot read 'Art/damaged.svg'", 20,
+         10},
+        {"a truncated picture", R"("size": [200, 100])",
+         std::string(kHalves).substr(0, std::string(kHalves).size() / 2), "", 200, 100},
+        {"a file past the bytes a picture may be", R"("size": [20, 10])", big,
+         "'Damaged': 'Art/damaged.svg' is refused: it is 601 KB, past the 512 KB a picture may "
+         "be; drawing its placeholder",
+         20, 10},
+        {"one long stroked path", R"("size": [100, 100])", LongPath(5000),
+         "'Damaged': 'Art/damaged.svg' is refused: one of its elements holds 10002 numbers, past "
+         "the 6000 one may hold",
+         100, 100},
+        {"too many numbers", R"("size": [100, 100])",
+         Repeated(R"(<polygon points="1 2 3 4 5 6 7 8 9 1"/>)", 6500, R"(width="9" height="9")"),
+         "'Damaged': 'Art/damaged.svg' is refused: it holds 65004 numbers, past the 60000", 100,
+         100},
+        {"many shapes at a large size", R"("size": [1000, 1000])",
+         Repeated(rect, 2000, R"(width="100" height="100")"),
+         "'Damaged': 'Art/damaged.svg' has 2000 shapes and 8004 numbers, too many to rasterise "
+         "at 1000 x 1000 in a moment; rasterised at 707 x 707",
+         707, 707},
+        {"dashed strokes", R"("size": [200, 100])",
+         Svg(R"(<path d="M0 50 L200 50" stroke="#000" stroke-dasharray="0.001"/>)"),
+         "'Damaged': 'Art/damaged.svg' has dashed strokes, which can take the rasteriser "
+         "minutes; drawn solid",
+         200, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpriteLibrary::Clear();
+        SpriteLibrary::ClearArt();
+        std::ofstream(tw.dataDir() / "Art" / "damaged.svg", std::ios::binary) << c.picture;
+        std::string entry = R"({"name": "Damaged", "image": "Art/damaged.svg")";
+        if (!c.members.empty()) entry += ", " + c.members;
+        LogCapture log;
+        ASSERT_EQ(SpriteManifest::LoadArtFromText("[" + entry + "}]"), 1);
+        const auto sprite = SpriteLibrary::Get("Damaged");
+        auto backend = SoftwareRenderBackend::Offscreen(32, 32);
+        EXPECT_EQ(backend->PreloadSprites(), 1);
+        const PixelImage* image = backend->SpriteImage(sprite);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->width, c.width);
+        EXPECT_EQ(image->height, c.height);
+        std::vector<std::string> warnings = log.Messages(LogLevel::Warning);
+        if (std::string(c.says).empty()) {
+            EXPECT_EQ(warnings, std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(warnings.size(), 1u) << (warnings.empty() ? "" : warnings[0]);
+            EXPECT_NE(warnings[0].find(c.says), std::string::npos) << warnings[0];
+        }
+        EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+    }
+}
+
+// Past the budget the largest pictures are made smaller, alike, and the small ones stay whole;
+// no picture goes below the least size, even with nothing left.
+TEST(PictureBudget, TheLargestAreMadeSmallerFirst) {
+    struct Case {
+        std::size_t left;
+        std::vector<PictureBudget::Ask> asks;
+        std::vector<PictureBudget::Ask> made;
+        std::vector<std::size_t> shrunk;
+        std::size_t leftAfter;
+    };
+    const Case cases[] = {
+        {100000, {{10, 10}, {100, 100}}, {{10, 10}, {100, 100}}, {}, 100000 - 10100},
+        {10100, {{100, 100}, {10, 10}, {200, 50}}, {{70, 70}, {10, 10}, {141, 35}}, {0, 2}, 165},
+        {0, {{100, 100}, {10, 10}, {4096, 1}}, {{64, 64}, {10, 10}, {4096, 1}}, {0}, 0},
+        {5000, {}, {}, {}, 5000},
+    };
+    for (const Case& c : cases) {
+        PictureBudget budget(c.left);
+        std::vector<PictureBudget::Ask> asks = c.asks;
+        EXPECT_EQ(budget.Take(asks), c.shrunk);
+        ASSERT_EQ(asks.size(), c.made.size());
+        for (std::size_t i = 0; i < asks.size(); ++i) {
+            EXPECT_EQ(asks[i].width, c.made[i].width) << i;
+            EXPECT_EQ(asks[i].height, c.made[i].height) << i;
+        }
+        EXPECT_LE(budget.left(), c.leftAfter + 100);
+        EXPECT_GE(budget.left() + 100, c.leftAfter);
+    }
+    // A back end's budget is what its cached pictures leave.
+    EXPECT_EQ(PictureBudget::Holding(1000).left(), PictureBudget::kPixels - 1000);
+    EXPECT_EQ(PictureBudget::Holding(PictureBudget::kPixels * 2).left(), 0u);
+}
+
+// Loading pictures past the budget names every sprite made smaller, in one line.
+TEST_F(DamagedArtTest, PicturesPastTheBudgetAreMadeSmallerAndNamed) {
+    std::ofstream(tw.dataDir() / "Art" / "halves.svg") << kHalves;
+    std::vector<std::shared_ptr<const Sprite>> sprites;
+    for (const char* name : {"Big1", "Small", "Big2"}) {
+        Sprite s;
+        s.name = name;
+        s.imagePath = "Art/halves.svg";
+        s.pixelSize = std::string(name) == "Small" ? Vector2(20, 10) : Vector2(200, 100);
+        sprites.push_back(std::make_shared<const Sprite>(s));
+    }
+    PictureBudget budget(20 * 10 + 2 * 100 * 50);
+    LogCapture log;
+    const auto surfaces = SpritePicture::LoadAll(sprites, budget, 2);
+    ASSERT_EQ(surfaces.size(), 3u);
+    EXPECT_EQ(surfaces[0]->w, 100);
+    EXPECT_EQ(surfaces[0]->h, 50);
+    EXPECT_EQ(surfaces[1]->w, 20);
+    EXPECT_EQ(surfaces[2]->w, 100);
+    EXPECT_EQ(log.Messages(LogLevel::Warning),
+              std::vector<std::string>{
+                  "Pictures: 0.2 MB asked, past the 0.0 MB left of what the pictures may take; "
+                  "rasterised smaller: 'Big1' at 100 x 50 in place of 200 x 100, 'Big2' at 100 x "
+                  "50 in place of 200 x 100"});
+}
+
+// The figures an SVG's text gives, and the shipped art well inside every limit.
+TEST(SvgFigures, CountsWhatTheRasteriserWorksOn) {
+    const SvgFigures f = SvgFigures::Of(
+        R"(<svg width="30px" height='20'><linearGradient id="g"/><line x1="1" y1="2"/>
+           <path d="M1.5 2 L30 40" stroke-dasharray="2"/><rect/></svg>)");
+    EXPECT_EQ(f.shapes, 3u);
+    EXPECT_EQ(f.numbers, 12u);  // "x1" holds one too
+    EXPECT_EQ(f.mostInOneElement, 6u);
+    EXPECT_TRUE(f.dashed);
+    ASSERT_TRUE(f.size);
+    EXPECT_EQ(*f.size, Vector2(30, 20));
+    EXPECT_EQ(f.Refusal(), "");
+    EXPECT_EQ(f.MostScale(100, 100), 1.0);
+
+    SvgFigures most;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(Paths::ResourceRoot() / "assets/art")) {
+        if (!SvgFile::Named(entry.path().string())) continue;
+        const SvgFile file = SvgFile::Read(entry.path());
+        EXPECT_EQ(file.figures.Refusal(), "") << entry.path();
+        most.bytes = std::max(most.bytes, file.figures.bytes);
+        most.shapes = std::max(most.shapes, file.figures.shapes);
+        most.numbers = std::max(most.numbers, file.figures.numbers);
+        most.mostInOneElement = std::max(most.mostInOneElement, file.figures.mostInOneElement);
+    }
+    // Every limit some ten times the shipped art's largest figure or more.
+    EXPECT_GT(most.shapes, 0u);
+    EXPECT_LT(most.bytes * 10, SvgFigures::kMostBytes);
+    EXPECT_LT(most.numbers * 10, SvgFigures::kMostNumbers);
+    EXPECT_LT(most.mostInOneElement * 10, SvgFigures::kMostNumbersInOneElement);
+    EXPECT_LT(static_cast<double>(most.shapes) * 400 * 700 * 10, SvgFigures::kMostShapePixels);
+    EXPECT_LT(static_cast<double>(most.numbers) * 700 * 10, SvgFigures::kMostNumberRows);
+}
+
+}  // namespace
