@@ -24,6 +24,22 @@ std::int64_t UnixNow() {
         .count();
 }
 
+// An inventory count near either end of int stops there rather than wrap to the other sign;
+// what does not fit is named in a warning, as the purse does.
+int AddToCount(const char* who, const std::string& item, int count, int amount) {
+    constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<int>::min();
+    const std::int64_t sum = std::int64_t{count} + amount;
+    if (sum > kMax || sum < kMin) {
+        const std::int64_t bound = sum > kMax ? kMax : kMin;
+        Log::Warning(std::string(who) + ": the inventory holds at " +
+                     (sum > kMax ? "most " : "least ") + std::to_string(bound) + " " + item + "; " +
+                     std::to_string(sum - bound) + " of " + std::to_string(amount) + " not added");
+        return static_cast<int>(bound);
+    }
+    return static_cast<int>(sum);
+}
+
 }  // namespace
 
 const InventoryMap& UserData::defaultInventory() {
@@ -151,14 +167,15 @@ bool UserData::IsBoosterOnUse(Booster booster) const {
 bool UserData::UseItem(const std::string& item, int amount) {
     auto& inv = Inventory();
     const auto it = inv.find(item);
-    if (it == inv.end() || it->second.m_Count - amount < 0) return false;
+    if (it == inv.end() || std::int64_t{it->second.m_Count} - amount < 0) return false;
     it->second.m_Count -= amount;
     return true;
 }
 
 void UserData::UnUseItem(const std::string& item) {
     auto& inv = Inventory();
-    if (const auto it = inv.find(item); it != inv.end()) it->second.m_Count += 1;
+    if (const auto it = inv.find(item); it != inv.end())
+        it->second.m_Count = AddToCount("UnUseItem", item, it->second.m_Count, 1);
 }
 
 void UserData::SetBoosterAmount(Booster item, int num) {
@@ -169,9 +186,10 @@ void UserData::SetBoosterAmount(Booster item, int num) {
 
 void UserData::AddItemAmount(Booster item, int num) {
     auto& inv = Inventory();
-    const auto it = inv.find(engine::EnumName(item));
-    if (it == inv.end() || it->second.m_Count + num <= 0) return;
-    it->second.m_Count += num;
+    const std::string name = engine::EnumName(item);
+    const auto it = inv.find(name);
+    if (it == inv.end() || std::int64_t{it->second.m_Count} + num <= 0) return;
+    it->second.m_Count = AddToCount("AddItemAmount", name, it->second.m_Count, num);
     Log::Info("InventoryInfo " + std::to_string(it->second.m_Count));
 }
 
@@ -179,7 +197,7 @@ void UserData::AddItem(const std::string& id, int count) {
     if (id.empty()) return;
     auto& inv = Inventory();
     if (const auto it = inv.find(id); it != inv.end())
-        it->second.m_Count += count;
+        it->second.m_Count = AddToCount("AddItem", id, it->second.m_Count, count);
     else
         inv.emplace(id, InventoryInfo(id, count));
 }

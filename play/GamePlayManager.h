@@ -143,6 +143,8 @@ class GamePlayManager : public engine::Behaviour {
     void UseBooster();
     void ArrangeListOnUseBooster();
     engine::Routine PlayBoosterAppearEffect(std::vector<Booster> boosters);
+    // The chosen lightning's strike, once play runs with a harmless bottle on the field.
+    engine::Routine StrikeOnceInPlay(int setUp);
     // Crashes every harmless bottle, scares the dogs, scores the count; answers the count.
     int Lightning();
     void UnleasedEnergy();

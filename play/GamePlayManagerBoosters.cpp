@@ -71,14 +71,8 @@ engine::Routine GamePlayManager::PlayBoosterAppearEffect(std::vector<Booster> bo
         }
         if (b == Booster::Lightning) {
             PlayAppear(EnergyWidget(), nullptr);
-            // Set-up runs a second before play starts and the field is still empty: the
-            // strike waits for play and a harmless bottle. A new set-up (a replay) drops it.
-            const int setUp = initCount;
-            auto ready = engine::WaitUntil([this, setUp] {
-                return initCount != setUp || (isStarted && isRun && PlayField::HasUsefulBottle());
-            });
-            co_await ready;
-            if (initCount == setUp) Lightning();
+            // The strike waits on its own, so the boosters after it are not held back.
+            StartRoutine(StrikeOnceInPlay(initCount));
         } else if (b == Booster::BombShield) {
             PlayAppear(ShieldParent(), [self = engine::Ref<GamePlayManager>(this)] {
                 // The scene may be gone by the time the particle calls back.
@@ -86,6 +80,16 @@ engine::Routine GamePlayManager::PlayBoosterAppearEffect(std::vector<Booster> bo
             });
         }
     }
+}
+
+engine::Routine GamePlayManager::StrikeOnceInPlay(int setUp) {
+    // Set-up runs a second before play starts and the field is still empty: the strike waits
+    // for play and a harmless bottle. A new set-up (a replay) drops it.
+    auto ready = engine::WaitUntil([this, setUp] {
+        return initCount != setUp || (isStarted && isRun && PlayField::HasUsefulBottle());
+    });
+    co_await ready;
+    if (initCount == setUp) Lightning();
 }
 
 int GamePlayManager::Lightning() {

@@ -207,11 +207,17 @@ void MainSceneUI::OnClickMoreLive() {
 }
 
 void MainSceneUI::OnShowGift() {
-    // Shows the card only: the boosters come from the level gifts, once each.
     OpenTweenUIPartition();
     UIPopupManager::Show(UIPopupName::UIGift,
                          std::vector<GiftContent>{GiftContent(Booster::BombShield, 11)}, true,
                          true);
+    // The gift sets the shields to 3 rather than adding, so pressing again gives no more.
+    // Saved at once, like the level gifts, so a quit right after cannot lose it.
+    constexpr int kGiftShields = 3;
+    if (UserData* user = UserData::instance.get()) {
+        user->SetBoosterAmount(Booster::BombShield, kGiftShields);
+        UserData::SaveData();
+    }
 }
 
 void MainSceneUI::OpenTweenUIPartition() {

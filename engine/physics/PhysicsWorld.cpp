@@ -73,13 +73,15 @@ void ForEachReceiver(Collider2D& self, std::vector<Ref<Component>>& seen,
         if (Behaviour* b = ref.get()) f(*b);
 }
 
+// Fills a list the caller keeps, so a query every step reuses its room.
 class FixtureQuery final : public b2QueryCallback {
   public:
+    explicit FixtureQuery(std::vector<b2Fixture*>& found) : found(found) {}
     bool ReportFixture(b2Fixture* fixture) override {
         found.push_back(fixture);
         return true;
     }
-    std::vector<b2Fixture*> found;
+    std::vector<b2Fixture*>& found;
 };
 
 bool FixturesOverlap(const b2Fixture& a, const b2Fixture& b) {
@@ -480,7 +482,7 @@ void PhysicsWorld::CollectContacts() {
 }
 
 void PhysicsWorld::CollectKinematicTriggers() {
-    FixtureQuery query;
+    FixtureQuery query(kinematicFound_);
     for (const auto& ref : bodies_) {
         Rigidbody2D* rb = ref.get();
         if (!rb || !rb->body_) continue;

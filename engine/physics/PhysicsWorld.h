@@ -140,6 +140,9 @@ class PhysicsWorld final : public WorldService {
     std::vector<PairMap::node_type> spareNodes_;
     std::uint32_t stamp_ = 0;
     std::vector<ContactEvent> events_;
+    // The fixtures a kinematic body's query met; kept so the steps after the first allocate
+    // nothing.
+    std::vector<b2Fixture*> kinematicFound_;
     bool stepping_ = false;
 };
 

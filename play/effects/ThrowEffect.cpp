@@ -52,3 +52,9 @@ float ThrowEffect::DurationOf(EffectID id) {
     const Effect* e = instance->GetEffect(id);
     return e ? e->Duration() : 0;
 }
+
+bool ThrowEffect::Runs(EffectID id) {
+    if (!instance) return false;
+    const Effect* e = instance->GetEffect(id);
+    return e && (e->HasRun() || e->Duration() > 0);
+}

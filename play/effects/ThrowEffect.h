@@ -19,6 +19,9 @@ class ThrowEffect : public engine::Behaviour {
 
     // Duration of the registered effect `id`, 0 without a registry or effect.
     static float DurationOf(EffectID id);
+    // Whether the effect `id` runs: from its throw on, so also in the frame before its first
+    // counted time, when its duration still reads 0.
+    static bool Runs(EffectID id);
 
     void Awake() override;
     void Start() override;

@@ -132,7 +132,8 @@ void EffectContainer::DestroyAllPattern() {
 BottleType EffectContainer::RandomBottle() {
     const int a = Utils::rand().Next(0, 100);
     if (bottles.empty() || !(totalRate > 0)) return BottleType::MeoXanh;
-    const bool frenzy = ThrowEffect::DurationOf(EffectID::Frenzy) > 0;
+    // A machine the frenzy starts may fire in the frenzy's first frame: cats only there too.
+    const bool frenzy = ThrowEffect::Runs(EffectID::Frenzy);
     float b = 0;
     for (const auto& entry : bottles) {
         const float c = b + entry.rate * 100.0f / totalRate;

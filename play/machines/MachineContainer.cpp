@@ -14,7 +14,7 @@
 namespace {
 
 bool FrenzyOn() {
-    return ThrowEffect::DurationOf(EffectID::Frenzy) > 0;
+    return ThrowEffect::Runs(EffectID::Frenzy);
 }
 
 }  // namespace

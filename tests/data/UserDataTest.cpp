@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <limits>
 #include <regex>
 #include <utility>
 
@@ -155,6 +157,54 @@ TEST_F(UserDataTest, CoinsAndTheSaveCounterNeverWrap) {
     EXPECT_EQ(PlayerPrefs::GetInt("coin", 0), 2147483647);
     EXPECT_EQ(PlayerPrefs::GetInt("version", 0), 2147483647);
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "save counter is at its top"));
+}
+
+// A count at either end of int stays there: a full stock of shields is never turned into a
+// debt (or a debt into a stock), and what did not fit is said.
+TEST_F(UserDataTest, InventoryCountsNeverWrap) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* what;
+        int stored;
+        std::function<void(UserData&)> op;
+        int expected;
+        const char* warning;  // empty: none
+    };
+    const Case cases[] = {
+        {"AddItem at the top", kMax, [](UserData& d) { d.AddItem("BombShield", 11); }, kMax,
+         "AddItem: the inventory holds at most 2147483647 BombShield; 11 of 11 not added"},
+        {"AddItem near the top", kMax - 5, [](UserData& d) { d.AddItem("BombShield", 11); }, kMax,
+         "6 of 11 not added"},
+        {"AddItem at the bottom", kMin, [](UserData& d) { d.AddItem("BombShield", -11); }, kMin,
+         "AddItem: the inventory holds at least -2147483648 BombShield; -11 of -11 not added"},
+        {"AddItem in range", 5, [](UserData& d) { d.AddItem("BombShield", 3); }, 8, ""},
+        {"UnUseItem at the top", kMax, [](UserData& d) { d.UnUseItem("BombShield"); }, kMax,
+         "UnUseItem: the inventory holds at most 2147483647 BombShield; 1 of 1 not added"},
+        {"AddItemAmount at the top", kMax,
+         [](UserData& d) { d.AddItemAmount(Booster::BombShield, 11); }, kMax,
+         "AddItemAmount: the inventory holds at most 2147483647 BombShield; 11 of 11 not added"},
+        {"AddItemAmount from the bottom", kMin,
+         [](UserData& d) { d.AddItemAmount(Booster::BombShield, -1); }, kMin, ""},
+        {"UseItem at the bottom", kMin,
+         [](UserData& d) { EXPECT_FALSE(d.UseItem("BombShield", 1)); }, kMin, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerPrefs::SetString("inventory", R"({"BombShield":{"m_Id":"BombShield","m_Count":)" +
+                                                std::to_string(c.stored) + "}}");
+        UserData& d = Launch();
+        world.log().Clear();
+        c.op(d);
+        EXPECT_EQ(d.Inventory().at("BombShield").m_Count, c.expected);
+        EXPECT_EQ(d.HaveItem("BombShield"), c.expected > 0);
+        if (*c.warning)
+            EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, c.warning));
+        else
+            EXPECT_EQ(world.log().Count(engine::LogLevel::Warning, ""), 0);
+        UserData::SaveData();
+        EXPECT_EQ(Launch().Inventory().at("BombShield").m_Count, c.expected);
+    }
 }
 
 TEST_F(UserDataTest, ItemsBoostersScoresAndLives) {

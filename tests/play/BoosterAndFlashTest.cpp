@@ -157,6 +157,33 @@ TEST_F(LightningBoosterTest, AReplayBeforePlayStartsDropsTheWaitingStrike) {
     EXPECT_FALSE(flash->activeSelf());
 }
 
+// Chosen together, the shield is up a moment after set-up and holds a bomb that comes before
+// the lightning has anything to strike.
+TEST_F(LightningBoosterTest, AShieldChosenWithLightningArrivesAtSetUpAndHoldsAnEarlyBomb) {
+    Own(Booster::BombShield, 1);
+    UserData::instance->AddBoosterToUse(Booster::BombShield);
+    gpm->Init();
+    tw.StepSeconds(0.3, kDt);
+    EXPECT_EQ(gpm->BombShield(), 1);
+    EXPECT_EQ(Count("BombShield"), 0);
+    EXPECT_EQ(Count("Lightning"), 0);
+    tw.StepSeconds(0.7, kDt);
+    gpm->StartGame();
+    const auto bomb = Bottle(kBomb, 0);
+    tw.StepSeconds(0.5, kDt);
+    EXPECT_FALSE(flash->activeSelf()) << "a bomb alone is nothing to strike";
+    rules().Bomb();
+    EXPECT_TRUE(gpm->isRun);
+    EXPECT_FALSE(rules().bombLose);
+    EXPECT_EQ(gpm->BombShield(), 0);
+
+    // The lightning still strikes once a harmless bottle is there.
+    const auto cat = Bottle(kCat, 1);
+    tw.Step(2, kDt);
+    EXPECT_TRUE(flash->activeSelf());
+    EXPECT_TRUE(Crashed(cat));
+}
+
 class FlashTest : public PlayFixture {};
 
 TEST_F(FlashTest, AFlashDuringAFlashIsDropped) {

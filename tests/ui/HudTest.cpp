@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "assets/hud/Hud.h"
 #include "engine/ui/Label.h"
 #include "play/GameResultManager.h"
@@ -179,6 +186,32 @@ TEST_F(HudTest, ShieldsBannersAndPause) {
     tw.log().Clear();
     hud->OnPause();  // not running: only the log line
     EXPECT_FALSE(tw.log().Contains("show UI"));
+}
+
+// The end-to-end runs fail on any error line that scripts/e2e/trace-errors.txt (whole-line
+// grep patterns) does not list: the pause's trace line is written by design, so a run that
+// pauses must pass.
+TEST_F(HudTest, ThePausesTraceLineIsListedForTheEndToEndRuns) {
+    std::ifstream file(std::filesystem::path(TAVIMOR_SOURCE_DIR) / "scripts/e2e/trace-errors.txt");
+    ASSERT_TRUE(file);
+    std::vector<std::regex> listed;
+    for (std::string line; std::getline(file, line);)
+        // Patterns for grep; the ones in use read the same as ECMAScript's.
+        if (!line.empty()) listed.emplace_back(line);
+    Play(1);
+    auto popups = uitest::MakePopupScene();
+    tw.Step();
+    tw.log().Clear();
+    hud->OnPause();
+    ASSERT_FALSE(gpm->isRun);
+    const std::vector<std::string> errors = tw.log().Messages(engine::LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    for (const std::string& message : errors) {
+        const std::string line = "[error] " + message;
+        EXPECT_TRUE(std::ranges::any_of(listed, [&](const std::regex& pattern) {
+            return std::regex_match(line, pattern);
+        })) << line;
+    }
 }
 
 TEST_F(HudTest, EnergyWidgetHiddenOnTheFirstThreeLevels) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "data/StaminaCounter.h"
+#include "engine/core/RandomGenerator.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Label.h"
 #include "play/GamePlayManager.h"
@@ -115,6 +119,26 @@ TEST_F(MenuRoadTest, ModeButtonsOpenTheDialogWithTheirLevelAndHomeBringsTheBarsB
     EXPECT_EQ(Active(), "Scene_MainMenu");
 }
 
+// Zen's level is a fresh draw each time, and one seed gives one pick, so a seeded run repeats.
+TEST_F(MenuRoadTest, ZenPicksItsLevelFromTheSeed) {
+    ToMainMenu();
+    Tap("MenuCanvas/BottomCenter/Zen");
+    auto* dialog = Current<UIEnterGameDlg>();
+    ASSERT_NE(dialog, nullptr);
+    const auto picks = [dialog] {
+        std::vector<int> levels;
+        for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+            engine::RandomGenerator::SeedProcess(seed);
+            dialog->SetLevelGameMode(GameMode::Zen);
+            levels.push_back(dialog->level);
+        }
+        return levels;
+    };
+    const std::vector<int> first = picks();
+    EXPECT_EQ(picks(), first);
+    EXPECT_EQ(std::set<int>(first.begin(), first.end()), (std::set<int>{1, 2, 3}));
+}
+
 TEST_F(MenuRoadTest, ALevelButtonOfTheGridLoadsItsLevel) {
     ToMainMenu();
     Tap("MenuCanvas/LevelChoose/Grid/12");
@@ -179,16 +203,16 @@ TEST_F(MenuRoadTest, LivesLabelsFormatWhatTheLivesCounterGives) {
     EXPECT_EQ(menu.liveLb->text, "5");
 }
 
-// The menu's gift button shows its card of 11 shields as often as it is pressed and gives
-// nothing: only the level gifts grant.
-TEST_F(MenuRoadTest, TheGiftButtonShowsItsCardButNeverGrants) {
+// The menu's gift button shows its card of 11 shields as often as it is pressed and sets the
+// player's shields to 3: never more, however often it is pressed.
+TEST_F(MenuRoadTest, TheGiftButtonSetsTheShieldsToThree) {
     ToMainMenu();
     const auto shields = [] {
         const auto& inventory = UserData::instance->Inventory();
         const auto it = inventory.find("BombShield");
-        return it == inventory.end() ? 0 : it->second.m_Count;
+        return it == inventory.end() ? -1 : it->second.m_Count;
     };
-    const int before = shields();
+    ASSERT_EQ(shields(), 0);
     for (int press = 0; press < 3; ++press) {
         SCOPED_TRACE(press);
         Tap("MenuCanvas/TopBar/Gift");
@@ -197,14 +221,14 @@ TEST_F(MenuRoadTest, TheGiftButtonShowsItsCardButNeverGrants) {
         ASSERT_NE(gift, nullptr);
         ASSERT_EQ(gift->cards.size(), 1u);
         EXPECT_EQ(gift->cards.front()->num->text, "11");
-        EXPECT_EQ(shields(), before);
+        EXPECT_EQ(shields(), 3);
         Tap("Canvas/UIGift/Frame/Collect");
         tw.StepSeconds(2.0, kDt);
         EXPECT_FALSE(gift->gameObject().activeSelf());
         EXPECT_FALSE(Menu().barsOut);
     }
     UserData::Init();  // what the store holds
-    EXPECT_EQ(shields(), before);
+    EXPECT_EQ(shields(), 3);
 }
 
 // The refill's celebration: the count shrinks and grows back, the heart bursts when the grow

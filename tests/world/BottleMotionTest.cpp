@@ -2,8 +2,11 @@
 
 #include <set>
 
+#include "app/Utils.h"
 #include "assets/builders/Builders.h"
 #include "cmd/GameRegistration.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/TestWorld.h"
 #include "world/bottles/BottleMotionController.h"
@@ -49,6 +52,27 @@ TEST(BottleMotionTest, ContentAndLaunch) {
     rig.world.Step(3, 0.02);
     EXPECT_NEAR(rig.body->velocity().y, 500 * 0.02f - 9.81f * 0.04f, 0.5f);
     EXPECT_LE(std::abs(rig.body->angularVelocity()), 100 * 0.02f * 57.3f + 1);
+}
+
+// The launch spin follows the engine's source: one seed gives one spin, and the game's own
+// generator is not moved, so its later seeded draws do not shift with every launch.
+TEST(BottleMotionTest, TheLaunchSpinDrawsFromTheEnginesSource) {
+    float spins[2] = {};
+    for (float& spin : spins) {
+        MotionRig rig;
+        rig.motion->gameObject().AddComponent<engine::CircleCollider2D>();  // a body that turns
+        rig.world.Step(1, 0.02);
+        engine::Random::InitState(5);
+        const engine::RandomGenerator before = Utils::rand();
+        rig.motion->Setup({0, 1, 0}, 0);
+        rig.motion->Play();
+        engine::RandomGenerator expected = before;
+        EXPECT_EQ(Utils::rand().Next(), expected.Next());
+        rig.world.Step(1, 0.02);
+        spin = rig.body->angularVelocity();
+    }
+    EXPECT_NE(spins[0], 0);
+    EXPECT_EQ(spins[0], spins[1]);
 }
 
 TEST(BottleMotionTest, AttributeArithmetic) {

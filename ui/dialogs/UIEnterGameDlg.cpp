@@ -1,7 +1,5 @@
 #include "ui/dialogs/UIEnterGameDlg.h"
 
-#include <chrono>
-#include <random>
 #include <string>
 
 #include "app/Utils.h"
@@ -9,6 +7,7 @@
 #include "data/UserData.h"
 #include "data/ZQConfigManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/RandomGenerator.h"
 #include "online/services/AnalyticsManager.h"
 #include "play/GamePlayManager.h"
 #include "ui/PopupParams.h"
@@ -46,9 +45,9 @@ void UIEnterGameDlg::SetLevelGameMode(GameMode mode) {
             level = 8;
             break;
         case GameMode::Zen: {
-            std::mt19937 generator(
-                static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
-            level = std::uniform_int_distribution<int>(1, 3)(generator);
+            // A new generator each pick: clock-seeded, or from --seed so a seeded run repeats.
+            engine::RandomGenerator generator;
+            level = generator.Next(1, 4);
             break;
         }
         case GameMode::Arcade:

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/Utils.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "world/bottles/BottleTween.h"
-#include "world/bottles/FieldRandom.h"
 
 void BottleMotionController::Awake() {
     defaultContent = GetComponent<BottleMotionAttribute>();
@@ -30,7 +30,8 @@ void BottleMotionController::Play() {
     if (!body) return;
     body->SetGravityScale(1);
     body->AddForce(engine::Vector2{dir.x, dir.y} * power);
-    body->AddTorque(FieldRandom::Range(-100.0f, 100.0f));
+    // The spin draws from the engine's source, so launches leave the game's generator alone.
+    body->AddTorque(engine::Random::Range(-100.0f, 100.0f));
 }
 
 void BottleMotionAttribute::Awake() {

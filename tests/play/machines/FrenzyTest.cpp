@@ -1,4 +1,6 @@
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "play/effects/FrenzyEffect.h"
 #include "play/effects/ThrowEffect.h"
@@ -48,14 +50,21 @@ struct FrenzyLevel : Field {
             if (p->data->id == pattern) return *p->machines.at(0);
         throw std::runtime_error("no effect pattern");
     }
-    // Bottle kinds fired while stepping `seconds`.
+    // Bottle kinds fired while stepping `seconds`: the bottles that come into play then, not
+    // those still flying from before.
     std::set<std::string> Fired(double seconds) {
         std::set<std::string> kinds;
-        std::set<const BottleHanlder*> seen;
+        const auto inPlay = [this] {
+            const std::vector<BottleHanlder*> bottles = Bottles();
+            return std::set<const BottleHanlder*>(bottles.begin(), bottles.end());
+        };
+        std::set<const BottleHanlder*> before = inPlay();
         for (double t = 0; t < seconds; t += 1.0 / 60) {
             tw.Step();
-            for (const BottleHanlder* b : Bottles())
-                if (seen.insert(b).second) kinds.insert(b->id);
+            std::set<const BottleHanlder*> now = inPlay();
+            for (const BottleHanlder* b : now)
+                if (!before.count(b)) kinds.insert(b->id);
+            before = std::move(now);
         }
         return kinds;
     }
