@@ -121,7 +121,11 @@ TEST_P(LessonFingers, TheLessonEndsAndIsMarked) {
         script = std::move(parsed.script);
     }
     engine::ScriptedFinger finger(tw);
+    std::string last;
     while (Driver().isTrue && Now() - start < kPlaySeconds) {
+        const std::string text = PanelText();
+        if (!text.empty() && text != last) shown.push_back(text);
+        last = text;
         if (script) {
             script->Feed(Now(), tw.world());
             tw.Step(1, 1.0 / 60);
@@ -131,6 +135,7 @@ TEST_P(LessonFingers, TheLessonEndsAndIsMarked) {
     }
     EXPECT_FALSE(Driver().isTrue) << "the lesson still waits after " << Now() - start << " s";
     EXPECT_TRUE(Tutorial::LessonDone(c.level)) << "the lesson's mark was not saved";
+    EXPECT_EQ(shown, Expected(c.level)) << "the lesson skipped or repeated a sentence";
     EXPECT_FALSE(Play().isTutorial);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
