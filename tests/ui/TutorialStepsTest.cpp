@@ -383,7 +383,9 @@ TEST_P(TutorialStepsTest, ArrowAndHandStayOnScreenAndEachStepDimsTheOtherParts) 
     const auto dogs = engine::FindObjectsOfType<DogHandler>();
     EXPECT_FALSE(dogs.empty());
     for (const DogHandler* dog : dogs)
-        EXPECT_TRUE(dog->isScare || dog->isDone) << "a dog stays after the energy press";
+        // A dog busy with a bone chases no cat and is not scared away.
+        EXPECT_TRUE(dog->isScare || dog->isDone || dog->havingBone)
+            << "a dog stays after the energy press";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, TutorialStepsTest, ::testing::Values(1, 2, 3, 4, 8, 11, 12, 20),

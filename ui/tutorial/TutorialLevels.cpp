@@ -2,6 +2,7 @@
 #include "ui/tutorial/TutorialLevels.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "play/GamePlayManager.h"
 #include "ui/tutorial/OpacityUI.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr float kEnergyAfterFirstBatch = 40;
 constexpr float kEnergyAfterSecondBatch = 80;
 constexpr float kFullEnergy = 100;
+// How long the combo lesson waits for the finger to lift and the combo text to show.
+constexpr float kComboWait = 5;
 }  // namespace
 
 void TutorialLevel01::OnNextQueue() {
@@ -58,7 +61,7 @@ void TutorialLevel02::OnNextQueue() {
             SentenceAfter(1, 0.5f);
             HandOff();
             TapTextOnLater();
-            ArrowTo(combo.get(), {1.25f, -0.5f, 0}, 0.3f);
+            StartRoutine(ArrowAtCombo(0.3f));
             break;
         case 2:
             EndLesson();
@@ -66,6 +69,26 @@ void TutorialLevel02::OnNextQueue() {
         default:
             break;
     }
+}
+
+const engine::Transform* TutorialLevel02::ShownCombo() const {
+    const engine::Transform* display = combo ? combo->parent() : nullptr;
+    if (!display) return nullptr;
+    for (const engine::Transform* text : display->children())
+        if (text && text->gameObject().activeInHierarchy()) return text;
+    return nullptr;
+}
+
+engine::Routine TutorialLevel02::ArrowAtCombo(float wait) {
+    co_await engine::WaitForSecondsRealtime(wait);
+    // The combo text shows when the finger lifts, which may be well after the cut; with no
+    // combo (a batch cut short) the arrow points where the display last stood.
+    const float until = engine::Time::realtimeSinceStartup() + kComboWait;
+    auto shown = engine::WaitUntil(
+        [this, until] { return ShownCombo() || engine::Time::realtimeSinceStartup() >= until; });
+    co_await shown;
+    const engine::Transform* text = ShownCombo();
+    ArrowTo(text ? text : combo.get(), {1.25f, -0.5f, 0}, 0);
 }
 
 void TutorialLevel03::OnNextQueue() {

@@ -18,6 +18,11 @@ class TutorialLevel02 : public BaseTutorialLevel {
   public:
     engine::Ref<engine::Transform> combo;
     void OnNextQueue() override;
+
+  private:
+    // The combo text that shows now: the display keeps several and shows a free one.
+    const engine::Transform* ShownCombo() const;
+    engine::Routine ArrowAtCombo(float wait);
 };
 
 // Energy, over three batches of tutorial bottles.
