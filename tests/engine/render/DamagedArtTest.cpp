@@ -168,6 +168,17 @@ TEST(PictureBudget, TheLargestAreMadeSmallerFirst) {
         {10100, {{100, 100}, {10, 10}, {200, 50}}, {{70, 70}, {10, 10}, {141, 35}}, {0, 2}, 165},
         {0, {{100, 100}, {10, 10}, {4096, 1}}, {{64, 64}, {10, 10}, {4096, 1}}, {0}, 0},
         {5000, {}, {}, {}, 5000},
+        // Past the whole budget, two pictures share no more than their part of it.
+        {PictureBudget::kPixels,
+         {{4096, 4096}},
+         {{4096, 4096}},
+         {},
+         PictureBudget::kPixels - 4096 * 4096},
+        {PictureBudget::kPixels,
+         {{4096, 4096}, {4096, 4096}},
+         {{635, 635}, {635, 635}},
+         {0, 1},
+         PictureBudget::kPixels - 2 * 635 * 635},
     };
     for (const Case& c : cases) {
         PictureBudget budget(c.left);
@@ -181,35 +192,45 @@ TEST(PictureBudget, TheLargestAreMadeSmallerFirst) {
         EXPECT_LE(budget.left(), c.leftAfter + 100);
         EXPECT_GE(budget.left() + 100, c.leftAfter);
     }
-    // A back end's budget is what its cached pictures leave.
-    EXPECT_EQ(PictureBudget::Holding(1000).left(), PictureBudget::kPixels - 1000);
-    EXPECT_EQ(PictureBudget::Holding(PictureBudget::kPixels * 2).left(), 0u);
+    // A back end's budget is what its cached pictures leave; past it, a picture takes its share
+    // beside the pictures kept and those still to come.
+    EXPECT_EQ(PictureBudget::Holding(1000, 1).left(), PictureBudget::kPixels - 1000);
+    EXPECT_EQ(PictureBudget::Holding(PictureBudget::kPixels * 2, 3).left(), 0u);
+    PictureBudget kept = PictureBudget::Holding(PictureBudget::kPixels / 2, 49);
+    std::vector<PictureBudget::Ask> big = {{4096, 4096}};
+    EXPECT_EQ(kept.Take(big), std::vector<std::size_t>{0});
+    EXPECT_EQ(big[0].width, 457);  // some kPixels / 100 pixels
 }
 
-// Loading pictures past the budget names every sprite made smaller, in one line.
+// Loading pictures past the budget names every sprite made smaller, in one line; a picture
+// that cannot be read takes its share for its placeholder.
 TEST_F(DamagedArtTest, PicturesPastTheBudgetAreMadeSmallerAndNamed) {
     std::ofstream(tw.dataDir() / "Art" / "halves.svg") << kHalves;
+    std::ofstream(tw.dataDir() / "Art" / "broken.svg") << "<svg";
     std::vector<std::shared_ptr<const Sprite>> sprites;
-    for (const char* name : {"Big1", "Small", "Big2"}) {
+    for (const char* name : {"Big1", "Small", "Broken", "Big2"}) {
         Sprite s;
         s.name = name;
-        s.imagePath = "Art/halves.svg";
+        s.imagePath = std::string(name) == "Broken" ? "Art/broken.svg" : "Art/halves.svg";
         s.pixelSize = std::string(name) == "Small" ? Vector2(20, 10) : Vector2(200, 100);
         sprites.push_back(std::make_shared<const Sprite>(s));
     }
-    PictureBudget budget(20 * 10 + 2 * 100 * 50);
+    PictureBudget budget(20 * 10 + 3 * 100 * 50);
     LogCapture log;
     const auto surfaces = SpritePicture::LoadAll(sprites, budget, 2);
-    ASSERT_EQ(surfaces.size(), 3u);
-    EXPECT_EQ(surfaces[0]->w, 100);
-    EXPECT_EQ(surfaces[0]->h, 50);
+    ASSERT_EQ(surfaces.size(), 4u);
+    for (const std::size_t i : {0, 2, 3}) {
+        EXPECT_EQ(surfaces[i]->w, 100) << i;
+        EXPECT_EQ(surfaces[i]->h, 50) << i;
+    }
     EXPECT_EQ(surfaces[1]->w, 20);
-    EXPECT_EQ(surfaces[2]->w, 100);
-    EXPECT_EQ(log.Messages(LogLevel::Warning),
-              std::vector<std::string>{
-                  "Pictures: 0.2 MB asked, past the 0.0 MB left of what the pictures may take; "
-                  "rasterised smaller: 'Big1' at 100 x 50 in place of 200 x 100, 'Big2' at 100 x "
-                  "50 in place of 200 x 100"});
+    const auto warnings = log.Messages(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0],
+              "Pictures: 0.2 MB asked, past the 0.1 MB left of what the pictures may take; "
+              "rasterised smaller: 'Big1' at 100 x 50 in place of 200 x 100, 'Broken' at 100 x 50 "
+              "in place of 200 x 100, 'Big2' at 100 x 50 in place of 200 x 100");
+    EXPECT_NE(warnings[1].find("'Broken': cannot read 'Art/broken.svg'"), std::string::npos);
 }
 
 // The figures an SVG's text gives, and the shipped art well inside every limit.
