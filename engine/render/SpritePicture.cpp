@@ -74,6 +74,11 @@ void Check(const Sprite& s, FileJob& job) {
         job.text.clear();
         return;
     }
+    // The loader takes such a text for a picture of no size (and keeps a little of it).
+    if (job.unreadable.empty() && !figures.size && figures.shapes == 0) {
+        job.unreadable = "it holds no picture: no size and no shape";
+        return;
+    }
     if (const double k = figures.MostScale(job.width, job.height); k < 1) {
         const int w = std::max(1, static_cast<int>(job.width * k));
         const int h = std::max(1, static_cast<int>(job.height * k));
