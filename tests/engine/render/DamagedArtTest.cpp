@@ -34,12 +34,16 @@ std::string Svg(const std::string& body, const std::string& root = R"(width="200
     return R"(<svg xmlns="http://www.w3.org/2000/svg" )" + root + ">" + body + "</svg>";
 }
 
-// One path through `points` points, as a long stroked line.
-std::string LongPath(int points) {
-    std::string d = "M0 0";
-    for (int i = 1; i < points; ++i)
-        d += " L" + std::to_string(i % 200) + " " + std::to_string((i * 7) % 100);
-    return Svg(R"(<path d=")" + d + R"(" fill="none" stroke="#000" stroke-width="2"/>)");
+// `count` paths through `points` points each, as long stroked lines.
+std::string LongPaths(int count, int points) {
+    std::string body;
+    for (int k = 0; k < count; ++k) {
+        std::string d = "M0 0";
+        for (int i = 1; i < points; ++i)
+            d += " L" + std::to_string(i % 200) + " " + std::to_string((i * 7) % 100);
+        body += R"(<path d=")" + d + R"(" fill="none" stroke="#000" stroke-width="2"/>)";
+    }
+    return Svg(body);
 }
 
 std::string Repeated(const std::string& element, int times, const std::string& root) {
@@ -107,9 +111,13 @@ TEST_F(DamagedArtTest, EachDamageIsSaidAndTheSpriteStillDraws) {
          "'Damaged': 'Art/damaged.svg' is refused: it is 601 KB, past the 512 KB a picture may "
          "be; drawing its placeholder",
          20, 10},
-        {"one long stroked path", R"("size": [100, 100])", LongPath(5000),
+        {"one long stroked path", R"("size": [100, 100])", LongPaths(1, 5000),
          "'Damaged': 'Art/damaged.svg' is refused: one of its elements holds 10002 numbers, past "
-         "the 6000 one may hold",
+         "the 4000 one may hold",
+         100, 100},
+        {"many long stroked paths", R"("size": [100, 100])", LongPaths(6, 1000),
+         "'Damaged': 'Art/damaged.svg' is refused: its long elements hold too many numbers "
+         "together (24048040 squared and summed, past 20000000)",
          100, 100},
         {"too many numbers", R"("size": [100, 100])",
          Repeated(R"(<polygon points="1 2 3 4 5 6 7 8 9 1"/>)", 6500, R"(width="9" height="9")"),
@@ -118,8 +126,8 @@ TEST_F(DamagedArtTest, EachDamageIsSaidAndTheSpriteStillDraws) {
         {"many shapes at a large size", R"("size": [1000, 1000])",
          Repeated(rect, 2000, R"(width="100" height="100")"),
          "'Damaged': 'Art/damaged.svg' has 2000 shapes and 8004 numbers, too many to rasterise "
-         "at 1000 x 1000 in a moment; rasterised at 707 x 707",
-         707, 707},
+         "at 1000 x 1000 in a moment; rasterised at 500 x 500",
+         500, 500},
         {"dashed strokes", R"("size": [200, 100])",
          Svg(R"(<path d="M0 50 L200 50" stroke="#000" stroke-dasharray="0.001"/>)"),
          "'Damaged': 'Art/damaged.svg' has dashed strokes, which can take the rasteriser "
@@ -241,6 +249,7 @@ TEST(SvgFigures, CountsWhatTheRasteriserWorksOn) {
     EXPECT_EQ(f.shapes, 3u);
     EXPECT_EQ(f.numbers, 12u);  // "x1" holds one too
     EXPECT_EQ(f.mostInOneElement, 6u);
+    EXPECT_EQ(f.squaredNumbers, 2 * 2 + 4 * 4 + 6 * 6);
     EXPECT_TRUE(f.dashed);
     ASSERT_TRUE(f.size);
     EXPECT_EQ(*f.size, Vector2(30, 20));
@@ -257,12 +266,14 @@ TEST(SvgFigures, CountsWhatTheRasteriserWorksOn) {
         most.shapes = std::max(most.shapes, file.figures.shapes);
         most.numbers = std::max(most.numbers, file.figures.numbers);
         most.mostInOneElement = std::max(most.mostInOneElement, file.figures.mostInOneElement);
+        most.squaredNumbers = std::max(most.squaredNumbers, file.figures.squaredNumbers);
     }
     // Every limit some ten times the shipped art's largest figure or more.
     EXPECT_GT(most.shapes, 0u);
     EXPECT_LT(most.bytes * 10, SvgFigures::kMostBytes);
     EXPECT_LT(most.numbers * 10, SvgFigures::kMostNumbers);
     EXPECT_LT(most.mostInOneElement * 10, SvgFigures::kMostNumbersInOneElement);
+    EXPECT_LT(most.squaredNumbers * 10, SvgFigures::kMostSquaredNumbers);
     EXPECT_LT(static_cast<double>(most.shapes) * 400 * 700 * 10, SvgFigures::kMostShapePixels);
     EXPECT_LT(static_cast<double>(most.numbers) * 700 * 10, SvgFigures::kMostNumberRows);
 }
