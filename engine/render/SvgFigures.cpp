@@ -158,6 +158,10 @@ double SvgFigures::MostScale(int width, int height) const {
 SvgFile SvgFile::Read(const std::filesystem::path& path) {
     SvgFile file;
     std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        file.unreadable = "it is not a regular file";  // a folder or a pipe, which may never end
+        return file;
+    }
     const auto bytes = std::filesystem::file_size(path, ec);
     if (!ec && bytes > SvgFigures::kMostBytes) {
         file.figures.bytes = static_cast<std::size_t>(bytes);

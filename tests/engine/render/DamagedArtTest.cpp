@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -159,6 +160,27 @@ TEST_F(DamagedArtTest, EachDamageIsSaidAndTheSpriteStillDraws) {
         }
         EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
     }
+}
+
+// A picture path naming a pipe or a folder is not read: reading a pipe may never end.
+TEST_F(DamagedArtTest, APictureThatIsNoFileIsNotRead) {
+    const fs::path pipe = tw.dataDir() / "Art" / "pipe.svg";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directories(tw.dataDir() / "Art" / "folder.svg");
+    LogCapture log;
+    ASSERT_EQ(SpriteManifest::LoadFromText(R"([
+        {"name": "Pipe", "image": "Art/pipe.svg", "size": [20, 10]},
+        {"name": "Folder", "image": "Art/folder.svg", "size": [20, 10]}])"),
+              2);
+    const std::vector<std::shared_ptr<const Sprite>> sprites = {SpriteLibrary::Get("Pipe"),
+                                                                SpriteLibrary::Get("Folder")};
+    const auto surfaces = SpritePicture::LoadAll(sprites);
+    ASSERT_EQ(surfaces.size(), 2u);
+    EXPECT_EQ(surfaces[0]->w, 20);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "cannot read 'Art/pipe.svg' (it is not a regular file)"),
+              1);
+    EXPECT_EQ(
+        log.Count(LogLevel::Warning, "cannot read 'Art/folder.svg' (it is not a regular file)"), 1);
 }
 
 // Past the budget the largest pictures are made smaller, alike, and the small ones stay whole;
