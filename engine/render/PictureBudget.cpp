@@ -28,8 +28,22 @@ double Cap(const std::vector<PictureBudget::Ask>& asks, double left) {
 }  // namespace
 
 std::vector<std::size_t> PictureBudget::Take(std::vector<Ask>& asks) {
+    double asked = 0;
+    for (const Ask& a : asks)
+        asked += Area(a);
+    const double left = static_cast<double>(left_);
+    if (asked <= left) {
+        left_ -= static_cast<std::size_t>(asked);
+        held_ += asks.size();
+        return {};
+    }
+    // Past the budget: these share no more than their part of it, beside the pictures kept
+    // and those still to come.
+    const double n = static_cast<double>(asks.size());
+    const double share =
+        static_cast<double>(kPixels) * n / (static_cast<double>(held_) + n + kRoom);
     const double cap =
-        std::max(Cap(asks, static_cast<double>(left_)), static_cast<double>(kLeastPixels));
+        std::max(Cap(asks, std::min(left, share)), static_cast<double>(kLeastPixels));
     std::vector<std::size_t> shrunk;
     double taken = 0;
     for (std::size_t i = 0; i < asks.size(); ++i) {
@@ -43,7 +57,8 @@ std::vector<std::size_t> PictureBudget::Take(std::vector<Ask>& asks) {
         }
         taken += Area(a);
     }
-    left_ = taken >= static_cast<double>(left_) ? 0 : left_ - static_cast<std::size_t>(taken);
+    left_ = taken >= left ? 0 : left_ - static_cast<std::size_t>(taken);
+    held_ += asks.size();
     return shrunk;
 }
 

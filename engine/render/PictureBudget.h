@@ -1,8 +1,9 @@
 #pragma once
 // The pixels a window's pictures may take all together, a few times what the shipped art
 // takes, so that an edited manifest cannot make the window take gigabytes. Pictures that
-// would pass it are rasterised smaller: the largest first, the small ones left whole. A back
-// end makes one from what its cached pictures hold, each time it makes pictures.
+// would pass it are rasterised smaller: the largest first, the small ones left whole, and
+// none taking more than its share, so that the pictures still to come find room. A back end
+// makes one from what its cached pictures hold, each time it makes pictures.
 #include <cstddef>
 #include <vector>
 
@@ -14,15 +15,18 @@ class PictureBudget {
     static constexpr std::size_t kPixels = 20u << 20;
     // No picture is made smaller than this, budget or not.
     static constexpr std::size_t kLeastPixels = 64 * 64;
+    // Pictures past the budget share it with as many more still to come.
+    static constexpr std::size_t kRoom = 50;
 
     struct Ask {
         int width = 0, height = 0;
     };
 
-    explicit PictureBudget(std::size_t left = kPixels) : left_(left) {}
-    // What is left once `held` pixels are.
-    static PictureBudget Holding(std::size_t held) {
-        return PictureBudget(held >= kPixels ? 0 : kPixels - held);
+    explicit PictureBudget(std::size_t left = kPixels, std::size_t held = 0)
+        : left_(left), held_(held) {}
+    // What is left once `pictures` holding `pixels` are kept.
+    static PictureBudget Holding(std::size_t pixels, std::size_t pictures) {
+        return PictureBudget(pixels >= kPixels ? 0 : kPixels - pixels, pictures);
     }
 
     // Makes the asks fit what is left (each keeps its shape) and takes them from it; answers
@@ -32,6 +36,7 @@ class PictureBudget {
 
   private:
     std::size_t left_;
+    std::size_t held_;  // pictures kept
 };
 
 }  // namespace engine

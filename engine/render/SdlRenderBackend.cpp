@@ -140,7 +140,7 @@ PictureBudget SdlRenderBackend::Budget() const {
     std::size_t held = 0;
     for (const auto& [key, e] : sprites_)
         held += e.pixels;
-    return PictureBudget::Holding(held);
+    return PictureBudget::Holding(held, sprites_.size());
 }
 
 bool SdlRenderBackend::HasTexture(const std::shared_ptr<const Sprite>& sprite) const {

@@ -330,7 +330,7 @@ PictureBudget SoftwareRenderBackend::Budget() const {
     std::size_t held = 0;
     for (const auto& [key, e] : sprites_)
         held += static_cast<std::size_t>(e.image.width) * static_cast<std::size_t>(e.image.height);
-    return PictureBudget::Holding(held);
+    return PictureBudget::Holding(held, sprites_.size());
 }
 
 void SoftwareRenderBackend::EvictPictures() {

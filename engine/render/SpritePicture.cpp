@@ -38,6 +38,7 @@ struct FileResult {
     SurfacePtr surface;
     std::string error;
     bool refused = false;
+    int width = 0, height = 0;  // the most its placeholder may take
 };
 
 // The sprite's picture file, when it has one to draw and placeholders are not forced.
@@ -73,6 +74,11 @@ void Check(const Sprite& s, FileJob& job) {
         job.text.clear();
         return;
     }
+    // The loader takes such a text for a picture of no size (and keeps a little of it).
+    if (job.unreadable.empty() && !figures.size && figures.shapes == 0) {
+        job.unreadable = "it holds no picture: no size and no shape";
+        return;
+    }
     if (const double k = figures.MostScale(job.width, job.height); k < 1) {
         const int w = std::max(1, static_cast<int>(job.width * k));
         const int h = std::max(1, static_cast<int>(job.height * k));
@@ -98,7 +104,7 @@ void Fit(const std::vector<const Sprite*>& owners, std::vector<FileJob>& jobs,
     std::vector<std::size_t> which;
     std::vector<PictureBudget::Ask> asks;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (!jobs[i].svg || jobs[i].refused) continue;
+        if (!jobs[i].svg) continue;  // a refused one still takes its placeholder's pixels
         which.push_back(i);
         asks.push_back({jobs[i].width, jobs[i].height});
     }
@@ -127,6 +133,8 @@ void Fit(const std::vector<const Sprite*>& owners, std::vector<FileJob>& jobs,
 // loader parses and rasterises with state of its own per call.
 FileResult ReadSvg(const FileJob& job) {
     FileResult r;
+    r.width = job.width;
+    r.height = job.height;
     if (job.refused) {
         r.refused = true;
         return r;
@@ -147,6 +155,8 @@ FileResult ReadSvg(const FileJob& job) {
 FileResult ReadFile(const FileJob& job) {
     if (job.svg) return ReadSvg(job);
     FileResult r;
+    r.width = job.width;
+    r.height = job.height;
     r.surface.reset(IMG_Load(job.path.string().c_str()));
     if (!r.surface) r.error = IMG_GetError();
     return r;
@@ -166,8 +176,15 @@ SurfacePtr Finish(const Sprite& sprite, FileResult* file) {
             Log::Warningf("Sprite '{}': cannot read '{}' ({}); drawing its placeholder",
                           sprite.name, sprite.imagePath, file->error);
     }
-    if (!surface) surface = PlaceholderArt::Make(sprite);
-    return surface;
+    if (surface) return surface;
+    if (!file) return PlaceholderArt::Make(sprite);
+    // In place of a picture, at no more than the picture's size: within the budget.
+    Sprite stand = sprite;
+    if (!(stand.pixelSize.x <= static_cast<float>(file->width)))
+        stand.pixelSize.x = static_cast<float>(file->width);
+    if (!(stand.pixelSize.y <= static_cast<float>(file->height)))
+        stand.pixelSize.y = static_cast<float>(file->height);
+    return PlaceholderArt::Make(stand);
 }
 
 // Runs every job: SVGs on up to `threads` threads (the calling one among them), largest first

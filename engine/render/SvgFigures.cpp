@@ -110,6 +110,7 @@ SvgFigures SvgFigures::Of(std::string_view text) {
         const char c = text[i];
         if (c == '<') {
             f.mostInOneElement = std::max(f.mostInOneElement, inElement);
+            f.squaredNumbers += static_cast<double>(inElement) * static_cast<double>(inElement);
             inElement = 0;
             if (OpensShape(text.substr(i + 1))) ++f.shapes;
         } else if (IsDigit(c) && (i == 0 || !IsDigit(text[i - 1]))) {
@@ -118,6 +119,7 @@ SvgFigures SvgFigures::Of(std::string_view text) {
         }
     }
     f.mostInOneElement = std::max(f.mostInOneElement, inElement);
+    f.squaredNumbers += static_cast<double>(inElement) * static_cast<double>(inElement);
     f.dashed = text.find("stroke-dasharray") != std::string_view::npos;
     f.size = RootSize(text);
     return f;
@@ -133,6 +135,11 @@ std::string SvgFigures::Refusal() const {
     if (mostInOneElement > kMostNumbersInOneElement)
         return fmt::format("one of its elements holds {} numbers, past the {} one may hold",
                            mostInOneElement, kMostNumbersInOneElement);
+    if (squaredNumbers > kMostSquaredNumbers)
+        return fmt::format(
+            "its long elements hold too many numbers together ({:.0f} squared and summed, past "
+            "{:.0f})",
+            squaredNumbers, kMostSquaredNumbers);
     return {};
 }
 
@@ -151,6 +158,10 @@ double SvgFigures::MostScale(int width, int height) const {
 SvgFile SvgFile::Read(const std::filesystem::path& path) {
     SvgFile file;
     std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        file.unreadable = "it is not a regular file";  // a folder or a pipe, which may never end
+        return file;
+    }
     const auto bytes = std::filesystem::file_size(path, ec);
     if (!ec && bytes > SvgFigures::kMostBytes) {
         file.figures.bytes = static_cast<std::size_t>(bytes);

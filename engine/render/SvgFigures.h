@@ -15,18 +15,21 @@
 namespace engine {
 
 struct SvgFigures {
-    // Refused past these.
+    // Refused past these. A stroked path's time grows as the square of its points and more, so
+    // the squares of the elements' numbers are summed.
     static constexpr std::size_t kMostBytes = 512 * 1024;
     static constexpr std::size_t kMostNumbers = 60000;
-    static constexpr std::size_t kMostNumbersInOneElement = 6000;
-    // Rasterised smaller past these (each about three seconds of the rasteriser at worst).
-    static constexpr double kMostShapePixels = 1e9;  // shapes times pixels
-    static constexpr double kMostNumberRows = 3e7;   // numbers times rows
+    static constexpr std::size_t kMostNumbersInOneElement = 4000;
+    static constexpr double kMostSquaredNumbers = 2e7;
+    // Rasterised smaller past these (each a second or two of the rasteriser at worst).
+    static constexpr double kMostShapePixels = 5e8;   // shapes times pixels
+    static constexpr double kMostNumberRows = 1.5e7;  // numbers times rows
 
     std::size_t bytes = 0;
     std::size_t shapes = 0;            // path, rect, circle, ellipse, line, polyline, polygon
     std::size_t numbers = 0;           // runs of digits, in the whole text
     std::size_t mostInOneElement = 0;  // the same in the busiest element
+    double squaredNumbers = 0;         // each element's, squared, summed
     bool dashed = false;               // some stroke is dashed
     // The root element's width and height, else its view box's; none when neither reads.
     std::optional<Vector2> size;

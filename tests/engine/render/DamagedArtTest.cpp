@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,12 +35,16 @@ std::string Svg(const std::string& body, const std::string& root = R"(width="200
     return R"(<svg xmlns="http://www.w3.org/2000/svg" )" + root + ">" + body + "</svg>";
 }
 
-// One path through `points` points, as a long stroked line.
-std::string LongPath(int points) {
-    std::string d = "M0 0";
-    for (int i = 1; i < points; ++i)
-        d += " L" + std::to_string(i % 200) + " " + std::to_string((i * 7) % 100);
-    return Svg(R"(<path d=")" + d + R"(" fill="none" stroke="#000" stroke-width="2"/>)");
+// `count` paths through `points` points each, as long stroked lines.
+std::string LongPaths(int count, int points) {
+    std::string body;
+    for (int k = 0; k < count; ++k) {
+        std::string d = "M0 0";
+        for (int i = 1; i < points; ++i)
+            d += " L" + std::to_string(i % 200) + " " + std::to_string((i * 7) % 100);
+        body += R"(<path d=")" + d + R"(" fill="none" stroke="#000" stroke-width="2"/>)";
+    }
+    return Svg(body);
 }
 
 std::string Repeated(const std::string& element, int times, const std::string& root) {
@@ -107,9 +112,13 @@ TEST_F(DamagedArtTest, EachDamageIsSaidAndTheSpriteStillDraws) {
          "'Damaged': 'Art/damaged.svg' is refused: it is 601 KB, past the 512 KB a picture may "
          "be; drawing its placeholder",
          20, 10},
-        {"one long stroked path", R"("size": [100, 100])", LongPath(5000),
+        {"one long stroked path", R"("size": [100, 100])", LongPaths(1, 5000),
          "'Damaged': 'Art/damaged.svg' is refused: one of its elements holds 10002 numbers, past "
-         "the 6000 one may hold",
+         "the 4000 one may hold",
+         100, 100},
+        {"many long stroked paths", R"("size": [100, 100])", LongPaths(6, 1000),
+         "'Damaged': 'Art/damaged.svg' is refused: its long elements hold too many numbers "
+         "together (24048040 squared and summed, past 20000000)",
          100, 100},
         {"too many numbers", R"("size": [100, 100])",
          Repeated(R"(<polygon points="1 2 3 4 5 6 7 8 9 1"/>)", 6500, R"(width="9" height="9")"),
@@ -118,8 +127,8 @@ TEST_F(DamagedArtTest, EachDamageIsSaidAndTheSpriteStillDraws) {
         {"many shapes at a large size", R"("size": [1000, 1000])",
          Repeated(rect, 2000, R"(width="100" height="100")"),
          "'Damaged': 'Art/damaged.svg' has 2000 shapes and 8004 numbers, too many to rasterise "
-         "at 1000 x 1000 in a moment; rasterised at 707 x 707",
-         707, 707},
+         "at 1000 x 1000 in a moment; rasterised at 500 x 500",
+         500, 500},
         {"dashed strokes", R"("size": [200, 100])",
          Svg(R"(<path d="M0 50 L200 50" stroke="#000" stroke-dasharray="0.001"/>)"),
          "'Damaged': 'Art/damaged.svg' has dashed strokes, which can take the rasteriser "
@@ -153,6 +162,27 @@ TEST_F(DamagedArtTest, EachDamageIsSaidAndTheSpriteStillDraws) {
     }
 }
 
+// A picture path naming a pipe or a folder is not read: reading a pipe may never end.
+TEST_F(DamagedArtTest, APictureThatIsNoFileIsNotRead) {
+    const fs::path pipe = tw.dataDir() / "Art" / "pipe.svg";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directories(tw.dataDir() / "Art" / "folder.svg");
+    LogCapture log;
+    ASSERT_EQ(SpriteManifest::LoadFromText(R"([
+        {"name": "Pipe", "image": "Art/pipe.svg", "size": [20, 10]},
+        {"name": "Folder", "image": "Art/folder.svg", "size": [20, 10]}])"),
+              2);
+    const std::vector<std::shared_ptr<const Sprite>> sprites = {SpriteLibrary::Get("Pipe"),
+                                                                SpriteLibrary::Get("Folder")};
+    const auto surfaces = SpritePicture::LoadAll(sprites);
+    ASSERT_EQ(surfaces.size(), 2u);
+    EXPECT_EQ(surfaces[0]->w, 20);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "cannot read 'Art/pipe.svg' (it is not a regular file)"),
+              1);
+    EXPECT_EQ(
+        log.Count(LogLevel::Warning, "cannot read 'Art/folder.svg' (it is not a regular file)"), 1);
+}
+
 // Past the budget the largest pictures are made smaller, alike, and the small ones stay whole;
 // no picture goes below the least size, even with nothing left.
 TEST(PictureBudget, TheLargestAreMadeSmallerFirst) {
@@ -168,6 +198,17 @@ TEST(PictureBudget, TheLargestAreMadeSmallerFirst) {
         {10100, {{100, 100}, {10, 10}, {200, 50}}, {{70, 70}, {10, 10}, {141, 35}}, {0, 2}, 165},
         {0, {{100, 100}, {10, 10}, {4096, 1}}, {{64, 64}, {10, 10}, {4096, 1}}, {0}, 0},
         {5000, {}, {}, {}, 5000},
+        // Past the whole budget, two pictures share no more than their part of it.
+        {PictureBudget::kPixels,
+         {{4096, 4096}},
+         {{4096, 4096}},
+         {},
+         PictureBudget::kPixels - 4096 * 4096},
+        {PictureBudget::kPixels,
+         {{4096, 4096}, {4096, 4096}},
+         {{635, 635}, {635, 635}},
+         {0, 1},
+         PictureBudget::kPixels - 2 * 635 * 635},
     };
     for (const Case& c : cases) {
         PictureBudget budget(c.left);
@@ -181,35 +222,45 @@ TEST(PictureBudget, TheLargestAreMadeSmallerFirst) {
         EXPECT_LE(budget.left(), c.leftAfter + 100);
         EXPECT_GE(budget.left() + 100, c.leftAfter);
     }
-    // A back end's budget is what its cached pictures leave.
-    EXPECT_EQ(PictureBudget::Holding(1000).left(), PictureBudget::kPixels - 1000);
-    EXPECT_EQ(PictureBudget::Holding(PictureBudget::kPixels * 2).left(), 0u);
+    // A back end's budget is what its cached pictures leave; past it, a picture takes its share
+    // beside the pictures kept and those still to come.
+    EXPECT_EQ(PictureBudget::Holding(1000, 1).left(), PictureBudget::kPixels - 1000);
+    EXPECT_EQ(PictureBudget::Holding(PictureBudget::kPixels * 2, 3).left(), 0u);
+    PictureBudget kept = PictureBudget::Holding(PictureBudget::kPixels / 2, 49);
+    std::vector<PictureBudget::Ask> big = {{4096, 4096}};
+    EXPECT_EQ(kept.Take(big), std::vector<std::size_t>{0});
+    EXPECT_EQ(big[0].width, 457);  // some kPixels / 100 pixels
 }
 
-// Loading pictures past the budget names every sprite made smaller, in one line.
+// Loading pictures past the budget names every sprite made smaller, in one line; a picture
+// that cannot be read takes its share for its placeholder.
 TEST_F(DamagedArtTest, PicturesPastTheBudgetAreMadeSmallerAndNamed) {
     std::ofstream(tw.dataDir() / "Art" / "halves.svg") << kHalves;
+    std::ofstream(tw.dataDir() / "Art" / "broken.svg") << "<svg";
     std::vector<std::shared_ptr<const Sprite>> sprites;
-    for (const char* name : {"Big1", "Small", "Big2"}) {
+    for (const char* name : {"Big1", "Small", "Broken", "Big2"}) {
         Sprite s;
         s.name = name;
-        s.imagePath = "Art/halves.svg";
+        s.imagePath = std::string(name) == "Broken" ? "Art/broken.svg" : "Art/halves.svg";
         s.pixelSize = std::string(name) == "Small" ? Vector2(20, 10) : Vector2(200, 100);
         sprites.push_back(std::make_shared<const Sprite>(s));
     }
-    PictureBudget budget(20 * 10 + 2 * 100 * 50);
+    PictureBudget budget(20 * 10 + 3 * 100 * 50);
     LogCapture log;
     const auto surfaces = SpritePicture::LoadAll(sprites, budget, 2);
-    ASSERT_EQ(surfaces.size(), 3u);
-    EXPECT_EQ(surfaces[0]->w, 100);
-    EXPECT_EQ(surfaces[0]->h, 50);
+    ASSERT_EQ(surfaces.size(), 4u);
+    for (const std::size_t i : {0, 2, 3}) {
+        EXPECT_EQ(surfaces[i]->w, 100) << i;
+        EXPECT_EQ(surfaces[i]->h, 50) << i;
+    }
     EXPECT_EQ(surfaces[1]->w, 20);
-    EXPECT_EQ(surfaces[2]->w, 100);
-    EXPECT_EQ(log.Messages(LogLevel::Warning),
-              std::vector<std::string>{
-                  "Pictures: 0.2 MB asked, past the 0.0 MB left of what the pictures may take; "
-                  "rasterised smaller: 'Big1' at 100 x 50 in place of 200 x 100, 'Big2' at 100 x "
-                  "50 in place of 200 x 100"});
+    const auto warnings = log.Messages(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0],
+              "Pictures: 0.2 MB asked, past the 0.1 MB left of what the pictures may take; "
+              "rasterised smaller: 'Big1' at 100 x 50 in place of 200 x 100, 'Broken' at 100 x 50 "
+              "in place of 200 x 100, 'Big2' at 100 x 50 in place of 200 x 100");
+    EXPECT_NE(warnings[1].find("'Broken': cannot read 'Art/broken.svg'"), std::string::npos);
 }
 
 // The figures an SVG's text gives, and the shipped art well inside every limit.
@@ -220,6 +271,7 @@ TEST(SvgFigures, CountsWhatTheRasteriserWorksOn) {
     EXPECT_EQ(f.shapes, 3u);
     EXPECT_EQ(f.numbers, 12u);  // "x1" holds one too
     EXPECT_EQ(f.mostInOneElement, 6u);
+    EXPECT_EQ(f.squaredNumbers, 2 * 2 + 4 * 4 + 6 * 6);
     EXPECT_TRUE(f.dashed);
     ASSERT_TRUE(f.size);
     EXPECT_EQ(*f.size, Vector2(30, 20));
@@ -236,12 +288,14 @@ TEST(SvgFigures, CountsWhatTheRasteriserWorksOn) {
         most.shapes = std::max(most.shapes, file.figures.shapes);
         most.numbers = std::max(most.numbers, file.figures.numbers);
         most.mostInOneElement = std::max(most.mostInOneElement, file.figures.mostInOneElement);
+        most.squaredNumbers = std::max(most.squaredNumbers, file.figures.squaredNumbers);
     }
     // Every limit some ten times the shipped art's largest figure or more.
     EXPECT_GT(most.shapes, 0u);
     EXPECT_LT(most.bytes * 10, SvgFigures::kMostBytes);
     EXPECT_LT(most.numbers * 10, SvgFigures::kMostNumbers);
     EXPECT_LT(most.mostInOneElement * 10, SvgFigures::kMostNumbersInOneElement);
+    EXPECT_LT(most.squaredNumbers * 10, SvgFigures::kMostSquaredNumbers);
     EXPECT_LT(static_cast<double>(most.shapes) * 400 * 700 * 10, SvgFigures::kMostShapePixels);
     EXPECT_LT(static_cast<double>(most.numbers) * 700 * 10, SvgFigures::kMostNumberRows);
 }
