@@ -81,8 +81,10 @@ const engine::Transform* TutorialLevel02::ShownCombo() const {
 
 engine::Routine TutorialLevel02::ArrowAtCombo(float wait) {
     co_await engine::WaitForSecondsRealtime(wait);
-    // The combo text shows when the finger lifts, which may be well after the cut; with no
-    // combo (a batch cut short) the arrow points where the display last stood.
+    // The combo text shows when the finger lifts, which may be well after the cut; until then,
+    // and with no combo at all (a batch cut over several strokes), the arrow points where the
+    // display last stood rather than showing wherever it was left.
+    if (!ShownCombo()) ArrowTo(combo.get(), {1.25f, -0.5f, 0}, 0);
     const float until = engine::Time::realtimeSinceStartup() + kComboWait;
     auto shown = engine::WaitUntil(
         [this, until] { return ShownCombo() || engine::Time::realtimeSinceStartup() >= until; });
