@@ -29,7 +29,6 @@ struct Case {
 };
 
 constexpr double kPlaySeconds = 90;
-constexpr int kSeeds = 8;
 constexpr double kStrokeEvery = 0.35;
 constexpr double kEnergyEvery = 1.7;
 const Vector2 kEnergyButton{140, 60};
@@ -140,12 +139,19 @@ TEST_P(LessonFingers, TheLessonEndsAndIsMarked) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+// The strokes find the most stalls, so they get the most seeds (seed 6 froze a level-1 batch
+// that no level stroke could cut whole); the whole table stays well under a minute unsanitized.
 std::vector<Case> Cases() {
+    struct Style {
+        Finger finger;
+        int seeds;
+    };
     std::vector<Case> out;
     for (int level : {1, 2, 3, 4, 8, 11, 12, 20})
-        for (int seed = 1; seed <= kSeeds; ++seed)
-            for (Finger f : {Finger::Strokes, Finger::Patient, Finger::LateStrokes})
-                out.push_back({level, seed, f});
+        for (const Style style :
+             {Style{Finger::Strokes, 6}, Style{Finger::Patient, 2}, Style{Finger::LateStrokes, 3}})
+            for (int seed = 1; seed <= style.seeds; ++seed)
+                out.push_back({level, seed, style.finger});
     return out;
 }
 

@@ -20,11 +20,13 @@ GameResultManager* Results() {
     GamePlayManager* gm = GamePlayManager::instance.get();
     return gm ? gm->resultManager.get() : nullptr;
 }
-}  // namespace
 
-namespace {
 bool Watched(const GamePlayManager& gm, const BottleHanlder& bottle) {
     return std::find(gm.curBottle.begin(), gm.curBottle.end(), &bottle) != gm.curBottle.end();
+}
+
+void Drop(std::vector<engine::Ref<BottleHanlder>>& list, const BottleHanlder& bottle) {
+    list.erase(std::remove(list.begin(), list.end(), &bottle), list.end());
 }
 
 // The lesson's batch stands frozen and waits: the falling-bottle start has fired.
@@ -54,11 +56,8 @@ void PlayLinks::LeaveTutorialBatch(BottleHanlder& bottle) {
     GamePlayManager* gm = GamePlayManager::instance.get();
     Tutorial* tutorial = Tutorial::instance.get();
     if (!gm || !tutorial || !Watched(*gm, bottle)) return;
-    const auto drop = [&bottle](auto& list) {
-        list.erase(std::remove(list.begin(), list.end(), &bottle), list.end());
-    };
-    drop(gm->curBottle);
-    drop(tutorial->crashBottles);
+    Drop(gm->curBottle, bottle);
+    Drop(tutorial->crashBottles, bottle);
     if (!BatchFrozen(*tutorial) || gm->tutBottleCrash != 0) return;
     if (gm->curBottle.empty()) {
         tutorial->NextQueue();
@@ -81,11 +80,11 @@ void PlayLinks::CountCrash(const BottleHanlder& bottle, bool combo) {
 void PlayLinks::CountTutorialCrash(BottleHanlder& bottle) {
     GamePlayManager* gm = GamePlayManager::instance.get();
     if (!gm) return;
-    auto& watched = gm->curBottle;
+    const auto& watched = gm->curBottle;
     if (!Watched(*gm, bottle)) return;
     const Tutorial* tutorial = Tutorial::instance.get();
     if (tutorial && tutorial->isTrue && !tutorial->FinishUpdate()) {
-        watched.erase(std::remove(watched.begin(), watched.end(), &bottle), watched.end());
+        Drop(gm->curBottle, bottle);
         return;
     }
     gm->tutBottleCrash += 1;
