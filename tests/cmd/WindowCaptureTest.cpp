@@ -60,9 +60,10 @@ const HudPiece kHud[] = {
 
 // The field between the mission row under the bar and the floor the cats walk on.
 constexpr Region kField{20, 230, 520, 720};
-// A bottle's cork (assets/art/bottles/Glass.svg): some 300 pixels a bottle in flight.
+// A bottle's cork (assets/art/bottles/Glass.svg): 15 to 60 pixels of its exact colour a bottle
+// in flight, fewer the more it is turned; a few bottles in one picture pass.
 constexpr Color32 kCork{192, 136, 80};
-constexpr int kCorkPixels = 150;
+constexpr int kCorkPixels = 40;
 // The ground's grass (assets/art/field/Ground.svg) along the floor, across the screen.
 constexpr Region kFloorBand{0, 640, 540, 960};
 constexpr Color32 kGrass{92, 184, 92};
