@@ -5,7 +5,7 @@
 // missed bottles before a player has had time to start. The table of scores is printed.
 //
 // Each player plays each level once, on a seed of its own. An unoptimised build (the
-// sanitizer pass) plays a few levels only: the table takes minutes there.
+// sanitizer pass) plays levels 1 and 8 only: the table takes minutes there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +31,7 @@ constexpr std::uint64_t kSeed = 20261226;
 constexpr double kStartGrace = 5;  // seconds of play no bomb flies and nothing is lost in
 
 std::vector<int> Levels() {
-    if (!kWholeTable) return {1, 8, 20};
+    if (!kWholeTable) return {1, 8};
     std::vector<int> all;
     for (int level = 1; level <= kShippedLevels; ++level)
         all.push_back(level);
