@@ -135,17 +135,11 @@ std::string PlayerName(LevelPlayer player) {
     return "?";
 }
 
-LevelOutcome PlayShippedLevel(int level, std::uint64_t seed, LevelPlayer player) {
-    LevelOutcome out;
-    out.level = level;
-    SeedAll(seed);
-    engine::TestWorld tw;
-    engine::ScriptedFinger finger{tw};
-    tavimor::RegisterAll();
-    assets_test::UseDeploymentSettings();
-    TeachEveryLesson();
-    if (!BootToLevel(tw, finger, level)) return out;
+namespace {
 
+// Plays the running level to its result dialog; null when none showed.
+UIEndWinDlg* PlayOut(engine::TestWorld& tw, engine::ScriptedFinger& finger, LevelPlayer player,
+                     LevelOutcome& out) {
     Sweeper sweeper{tw, finger};
     SliceBot slicer{tw, finger};
     GamePlayManager& gpm = *GamePlayManager::instance;
@@ -182,5 +176,36 @@ LevelOutcome PlayShippedLevel(int level, std::uint64_t seed, LevelPlayer player)
     }
     out.ended = result != nullptr;
     out.won = result && result->won;
-    return out;
+    return result;
+}
+
+}  // namespace
+
+LevelOutcome PlayShippedLevel(int level, std::uint64_t seed, LevelPlayer player, bool replay) {
+    LevelOutcome out;
+    out.level = level;
+    SeedAll(seed);
+    engine::TestWorld tw;
+    engine::ScriptedFinger finger{tw};
+    tavimor::RegisterAll();
+    assets_test::UseDeploymentSettings();
+    TeachEveryLesson();
+    if (!BootToLevel(tw, finger, level)) return out;
+    UIEndWinDlg* result = PlayOut(tw, finger, player, out);
+    if (!replay || !result) return out;
+
+    // The result dialog's Replay starts the level again.
+    tw.StepSeconds(1.2);  // the dialog slides in
+    engine::GameObject* button = nullptr;
+    for (engine::Button* b : tw.world().FindObjectsOfType<engine::Button>())
+        if (b->gameObject().name() == "Replay") button = &b->gameObject();
+    LevelOutcome again;
+    again.level = level;
+    if (!button || !finger.TapOn(*button)) return again;
+    if (!tw.StepUntil(
+            [] { return GamePlayManager::instance && GamePlayManager::instance->IsRunning(); },
+            10 * kSecond))
+        return again;
+    PlayOut(tw, finger, player, again);
+    return again;
 }

@@ -22,5 +22,7 @@ struct LevelOutcome {
     double firstSlice = -1;  // seconds into play when the player first could slice
 };
 
-// Boots a fresh game seeded with `seed`, presses the level on the grid and plays it out.
-LevelOutcome PlayShippedLevel(int level, std::uint64_t seed, LevelPlayer player);
+// Boots a fresh game seeded with `seed`, presses the level on the grid and plays it out; with
+// `replay`, then presses the result's Replay and answers how the second game went.
+LevelOutcome PlayShippedLevel(int level, std::uint64_t seed, LevelPlayer player,
+                              bool replay = false);

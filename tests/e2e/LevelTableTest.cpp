@@ -101,6 +101,21 @@ TEST(LevelTable, TheShippedLevelsAreWonByPlayAndGrowHarder) {
 
 }  // namespace
 
+// A replay from the result dialog starts the level over: Classic (a lives level) and Arcade
+// give the player the same first seconds again.
+TEST(LevelTable, AReplayGivesTheFirstSecondsAgain) {
+    const std::vector<int> levels = kWholeTable ? std::vector<int>{8, 30} : std::vector<int>{8};
+    for (int level : levels) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const LevelOutcome o = PlayShippedLevel(level, kSeed, LevelPlayer::Idle, true);
+        ASSERT_TRUE(o.ended) << "the replay did not reach its result";
+        EXPECT_FALSE(o.won);
+        EXPECT_GE(o.seconds, kStartGrace) << "the replay ended before the player could start";
+        EXPECT_TRUE(o.firstBomb < 0 || o.firstBomb >= kStartGrace)
+            << "a bomb flew " << o.firstBomb << " s into the replay";
+    }
+}
+
 // The same players over many seeds, for tuning the tables: how often each wins each level and
 // its mean score. Run by hand (--gtest_also_run_disabled_tests); LEVEL_TABLE_SEEDS seeds
 // (5 unless set) on the levels of LEVEL_TABLE_LEVELS ("1,2,3"; every level unless set).
