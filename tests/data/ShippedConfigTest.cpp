@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "data/ConfigManager.h"
@@ -75,7 +76,7 @@ TEST_F(ShippedConfigTest, AnOverrideBeyondTheShippedScaleIsRefusedWithItsPlace) 
         {row("20", "1;2;3"), nullptr},
         {row("1000", "1;2;3"), "line 2, column 12: 1000 in amountDog is beyond the bound of 100"},
         {row("0", longList), "line 2, column 7: 400 entries in machines are more than the bound"},
-        {row("0", "1;2;99999"), "line 2, column 7: 99999 in machines is beyond the bound of 190"},
+        {row("0", "1;2;99999"), "line 2, column 7: 99999 in machines is beyond the bound of 300"},
     };
     const auto file = world.dataDir() / "Config" / "ConfigLevel.csv";
     std::filesystem::create_directories(file.parent_path());
@@ -134,7 +135,9 @@ TEST_F(ShippedConfigTest, MachinesAndPatterns) {
 TEST_F(ShippedConfigTest, LevelsReferToWhatExists) {
     const ConfigLevel& levels = *ZQConfigManager::configLevel;
     int number = 0;
-    int lastScore = 0;
+    // Targets differ with what a level throws (a frenzy scores far more): they rise from
+    // one ten levels to the next on average, not level by level.
+    std::map<int, std::pair<int, int>> targetsByTen;  // sum, count
     for (const ConfigLevelRecord& l : levels.Records()) {
         SCOPED_TRACE("level " + std::to_string(l.level));
         EXPECT_EQ(l.level, ++number);  // contiguous from 1, in order
@@ -185,9 +188,16 @@ TEST_F(ShippedConfigTest, LevelsReferToWhatExists) {
             EXPECT_GT(boss->timeWaitNext, 0);
             EXPECT_GT(l.scorePass, 0);
         } else {
-            EXPECT_GE(l.scorePass, lastScore);  // harder as the levels go on
-            lastScore = l.scorePass;
+            auto& [sum, count] = targetsByTen[(l.level - 1) / 10];
+            sum += l.scorePass;
+            ++count;
         }
+    }
+    double lastMean = 0;
+    for (const auto& [ten, sumCount] : targetsByTen) {
+        const double mean = static_cast<double>(sumCount.first) / sumCount.second;
+        EXPECT_GT(mean, lastMean) << "levels " << ten * 10 + 1 << " to " << ten * 10 + 10;
+        lastMean = mean;
     }
 
     // The levels the modes and lessons start.

@@ -161,17 +161,20 @@ TEST_F(ClassicRoad, ANewPlayerSlicesToTheEndOfClassicAndIsPaidOnce) {
     TakeTheLesson();
     PauseAndResume();
 
-    // Slice for a while: the score rises and a combo shows.
+    // Slice until a combo shows, short of the level's targets.
     bool comboSeen = false;
     const double sliceUntil = tw.clock().Seconds() + 30;
-    while (tw.clock().Seconds() < sliceUntil && GamePlayManager::instance->IsRunning()) {
+    while (!comboSeen && tw.clock().Seconds() < sliceUntil &&
+           GamePlayManager::instance->IsRunning()) {
         bot.Play();
-        comboSeen = comboSeen || ComboShown(tw.world());
+        comboSeen = ComboShown(tw.world());
     }
     const int score = ScoreManager::Instance().Score();
     EXPECT_GT(score, 0);
     EXPECT_TRUE(comboSeen) << "no combo banner";
     EXPECT_GT(ScoreManager::Instance().bonusForCombo, 0);
+    ASSERT_FALSE(GamePlayManager::instance->resultManager->CheckWin())
+        << "the targets were met before the bottles were let by";
 
     // Then let the bottles go by: the lives run out and the level ends.
     UIEndWinDlg* result = WaitForResult(90 * kSecond);
@@ -205,8 +208,8 @@ TEST_F(ClassicRoad, SlicingToTheTargetsWinsClassicAndMovesTheReachedLevelOn) {
     StartClassic();
     TakeTheLesson();
 
-    // 500 points at a point or so a bottle is a long game; the bot lets bottles by now and
-    // then, so it plays as a player who lets none by: each life it loses is given back.
+    // Played out to its targets whatever the bot lets by: each life it loses is given back,
+    // so the win is met with lives left (the level table test plays it with no help).
     GameResultManager& rules = *GamePlayManager::instance->resultManager;
     const int lives = rules.live;
     const double sliceUntil = tw.clock().Seconds() + 1200;
