@@ -11,6 +11,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -81,6 +83,16 @@ void TestWorld::Step(int n, double dt) {
         clock_->Advance(dt);
         world_->Step();
     }
+}
+
+void TestWorld::Click(const RectTransform& rect, double dt) {
+    const auto corners = rect.GetWorldCorners();
+    const Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    auto& events = EventSystem::Of(*world_);
+    events.PointerDown(0, middle);
+    Step(1, dt);
+    events.PointerUp(0, middle);
+    Step(1, dt);
 }
 
 bool TestWorld::StepUntil(const std::function<bool()>& condition, int maxFrames, double dt) {

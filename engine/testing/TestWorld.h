@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class RectTransform;
 class WindowBackend;
 
 class TestWorld {
@@ -38,6 +39,9 @@ class TestWorld {
 
     // Moves the clock by dt and runs a frame, n times.
     void Step(int n = 1, double dt = 1.0 / 60.0);
+    // A finger down and up on the middle of a UI rectangle, through the event system (so a
+    // button scrolled out of view is pressed too), a frame of dt after each.
+    void Click(const RectTransform& rect, double dt = 1.0 / 60.0);
     // Steps until the condition holds (checked before each frame); false after maxFrames.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600,
                    double dt = 1.0 / 60.0);

@@ -56,15 +56,7 @@ void TeachEveryLesson() {
 // A finger down and up on the middle of a UI object's rectangle, through the event system
 // (the grid may hold a level's button scrolled out of view).
 void Press(engine::TestWorld& tw, engine::GameObject& go) {
-    auto& rect = dynamic_cast<engine::RectTransform&>(go.transform());
-    const auto corners = rect.GetWorldCorners();
-    const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2,
-                                 (corners[0].y + corners[2].y) / 2};
-    auto& events = engine::EventSystem::Of(tw.world());
-    events.PointerDown(0, middle);
-    tw.Step();
-    events.PointerUp(0, middle);
-    tw.Step();
+    tw.Click(dynamic_cast<engine::RectTransform&>(go.transform()));
 }
 
 bool BootToLevel(engine::TestWorld& tw, engine::ScriptedFinger& finger, int level) {

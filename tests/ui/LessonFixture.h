@@ -113,16 +113,7 @@ class LessonFixture : public MenuFixture {
         Stroke(at);
     }
 
-    void TapOn(engine::Transform& t) {
-        auto& rect = dynamic_cast<engine::RectTransform&>(t);
-        const auto corners = rect.GetWorldCorners();
-        const Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        auto& events = engine::EventSystem::Of(tw.world());
-        events.PointerDown(0, middle);
-        tw.Step(1, kDt);
-        events.PointerUp(0, middle);
-        tw.Step(1, kDt);
-    }
+    void TapOn(engine::Transform& t) { tw.Click(dynamic_cast<engine::RectTransform&>(t), kDt); }
     // Plays the running lesson as a new player, noting each sentence as it shows.
     // `beforeAct` runs just before each tap, cut or press; `eachFrame` after every frame.
     void PlayLesson(double seconds = 90) {

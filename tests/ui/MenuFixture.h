@@ -56,15 +56,7 @@ class MenuFixture : public ::testing::Test {
     // A finger down and up on the middle of the object's rectangle.
     void Tap(const std::string& path) { Tap(Object(path)); }
     void Tap(engine::GameObject& go) {
-        auto& rect = dynamic_cast<engine::RectTransform&>(go.transform());
-        const auto corners = rect.GetWorldCorners();
-        const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2,
-                                     (corners[0].y + corners[2].y) / 2};
-        auto& events = engine::EventSystem::Of(tw.world());
-        events.PointerDown(0, middle);
-        tw.Step(1, kDt);
-        events.PointerUp(0, middle);
-        tw.Step(1, kDt);
+        tw.Click(dynamic_cast<engine::RectTransform&>(go.transform()), kDt);
     }
     // Two fingers, one on each object, press and lift together: two clicks in one frame.
     void TapTogether(engine::GameObject& first, engine::GameObject& second) {
