@@ -33,9 +33,9 @@
 
 namespace {
 
-constexpr int kSecond = 60;            // frames
-constexpr double kMostPlay = 400;      // seconds: far past the longest level
-constexpr double kStrokeEvery = 0.35;  // the sweeper's rhythm
+constexpr int kFramesASecond = 60;       // frames
+constexpr double kLevelPlayLimit = 400;  // seconds: far past the longest level
+constexpr double kStrokeEvery = 0.35;    // the sweeper's rhythm
 
 // Heights (pixels from the bottom) the sweeper's strokes walk up and down the field.
 constexpr std::array<float, 8> kSweepHeights{260, 360, 460, 560, 660, 560, 460, 360};
@@ -67,17 +67,17 @@ bool BootToLevel(engine::TestWorld& tw, engine::ScriptedFinger& finger, int leve
     tw.StepSeconds(1.2);  // the title's buttons slide in
     engine::GameObject* play = engine::GameObject::Find("Canvas/Group/Play");
     if (!play || !finger.TapOn(*play)) return false;
-    if (!tw.StepUntilScene("Scene_MainMenu", 10 * kSecond)) return false;
+    if (!tw.StepUntilScene("Scene_MainMenu", 10 * kFramesASecond)) return false;
     if (!tw.StepUntilShown<MainSceneUI>()) return false;
     tw.StepSeconds(0.3);
     engine::GameObject* button =
         engine::GameObject::Find("MenuCanvas/LevelChoose/Grid/" + std::to_string(level));
     if (!button) return false;
     Press(tw, *button);
-    if (!tw.StepUntilScene("Scene_ActionPhase", 10 * kSecond)) return false;
+    if (!tw.StepUntilScene("Scene_ActionPhase", 10 * kFramesASecond)) return false;
     return tw.StepUntil(
         [] { return GamePlayManager::instance && GamePlayManager::instance->IsRunning(); },
-        10 * kSecond);
+        10 * kFramesASecond);
 }
 
 // Strokes edge to edge across the field on a fixed rhythm, looking at nothing.
@@ -137,7 +137,7 @@ UIEndWinDlg* PlayOut(engine::TestWorld& tw, engine::ScriptedFinger& finger, Leve
     GamePlayManager& gpm = *GamePlayManager::instance;
     const double start = tw.clock().Seconds();
     UIEndWinDlg* result = nullptr;
-    while (!result && tw.clock().Seconds() - start < kMostPlay) {
+    while (!result && tw.clock().Seconds() - start < kLevelPlayLimit) {
         const double now = tw.clock().Seconds() - start;
         if (out.firstBomb < 0 && BombInFlight(tw)) out.firstBomb = now;
         if (out.firstSlice < 0 && BottleInFlight(tw)) out.firstSlice = now;
@@ -196,7 +196,7 @@ LevelOutcome PlayShippedLevel(int level, std::uint64_t seed, LevelPlayer player,
     if (!button || !finger.TapOn(*button)) return again;
     if (!tw.StepUntil(
             [] { return GamePlayManager::instance && GamePlayManager::instance->IsRunning(); },
-            10 * kSecond))
+            10 * kFramesASecond))
         return again;
     PlayOut(tw, finger, player, again);
     return again;

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kHalves =
+constexpr const char* kTwoHalves =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
        <rect width="100" height="100" fill="#ff0000"/>
        <rect x="100" width="100" height="100" fill="#0000ff"/></svg>)";
@@ -79,25 +79,26 @@ TEST_F(DamagedArtTest, EachDamageIsSaidAndTheSpriteStillDraws) {
         const char* says;   // a warning naming the sprite; none when empty
         int width, height;  // of the picture made
     };
-    const std::string big = std::string(kHalves) + "<!--" + std::string(600 * 1024, ' ') + "-->";
+    const std::string big = std::string(kTwoHalves) + "<!--" + std::string(600 * 1024, ' ') + "-->";
     const std::string rect = R"(<rect x="1" y="1" width="2" height="2" fill="#abc"/>)";
     const Case cases[] = {
-        {"a sound entry", R"("size": [200, 100], "raster": [50, 25])", kHalves, "", 50, 25},
-        {"a tiny size and the largest raster", R"("size": [1e-30, 1], "raster": [400, 1])", kHalves,
+        {"a sound entry", R"("size": [200, 100], "raster": [50, 25])", kTwoHalves, "", 50, 25},
+        {"a tiny size and the largest raster", R"("size": [1e-30, 1], "raster": [400, 1])",
+         kTwoHalves,
          "'Damaged' size must be two numbers from 1 to 16384; using its picture's own size", 400,
          200},
-        {"a huge size", R"("size": [1e30, 5])", kHalves,
+        {"a huge size", R"("size": [1e30, 5])", kTwoHalves,
          "'Damaged' size must be two numbers from 1 to 16384", 200, 100},
-        {"a size past a float", R"("size": [1e300, 1])", kHalves,
+        {"a size past a float", R"("size": [1e300, 1])", kTwoHalves,
          "'Damaged' size must be two numbers from 1 to 16384", 200, 100},
-        {"a negative size", R"("size": [-200, 100])", kHalves,
+        {"a negative size", R"("size": [-200, 100])", kTwoHalves,
          "'Damaged' size must be two numbers from 1 to 16384", 200, 100},
-        {"a raster past a float", R"("size": [200, 100], "raster": [1e300, 1])", kHalves,
+        {"a raster past a float", R"("size": [200, 100], "raster": [1e300, 1])", kTwoHalves,
          "'Damaged' raster must be two numbers from 1 to 4096", 200, 100},
-        {"a border past a float", R"("size": [200, 100], "border": [1e300, 0, 0, 0])", kHalves,
+        {"a border past a float", R"("size": [200, 100], "border": [1e300, 0, 0, 0])", kTwoHalves,
          "'Damaged' border must be four numbers, 0 or more", 200, 100},
-        {"pixels per unit past a float", R"("size": [200, 100], "pixelsPerUnit": 1e300)", kHalves,
-         "", 200, 100},
+        {"pixels per unit past a float", R"("size": [200, 100], "pixelsPerUnit": 1e300)",
+         kTwoHalves, "", 200, 100},
         {"no size, a picture with no usable one", "", Svg(rect, R"(width="1e12" height="5")"),
          "'Damaged' has no usable size; using 64 x 64", 64,
          1},  // the rasteriser keeps the picture's shape
@@ -107,7 +108,7 @@ TEST_F(DamagedArtTest, EachDamageIsSaidAndTheSpriteStillDraws) {
         {"an empty file", R"("size": [20, 10])", "", "'Damaged': cannot read 'Art/damaged.svg'", 20,
          10},
         {"a truncated picture", R"("size": [200, 100])",
-         std::string(kHalves).substr(0, std::string(kHalves).size() / 2), "", 200, 100},
+         std::string(kTwoHalves).substr(0, std::string(kTwoHalves).size() / 2), "", 200, 100},
         {"a file past the bytes a picture may be", R"("size": [20, 10])", big,
          "'Damaged': 'Art/damaged.svg' is refused: it is 601 KB, past the 512 KB a picture may "
          "be; drawing its placeholder",
@@ -235,7 +236,7 @@ TEST(PictureBudget, TheLargestAreMadeSmallerFirst) {
 // Loading pictures past the budget names every sprite made smaller, in one line; a picture
 // that cannot be read takes its share for its placeholder.
 TEST_F(DamagedArtTest, PicturesPastTheBudgetAreMadeSmallerAndNamed) {
-    std::ofstream(tw.dataDir() / "Art" / "halves.svg") << kHalves;
+    std::ofstream(tw.dataDir() / "Art" / "halves.svg") << kTwoHalves;
     std::ofstream(tw.dataDir() / "Art" / "broken.svg") << "<svg";
     std::vector<std::shared_ptr<const Sprite>> sprites;
     for (const char* name : {"Big1", "Small", "Broken", "Big2"}) {
