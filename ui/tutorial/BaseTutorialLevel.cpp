@@ -8,8 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "play/GamePlayManager.h"
 #include "engine/tween/Tweens.h"
+#include "play/GamePlayManager.h"
 #include "ui/hud/GameUIHandler.h"
 #include "ui/tutorial/LessonView.h"
 #include "ui/tutorial/OpacityUI.h"
@@ -184,14 +184,14 @@ const engine::Transform* BaseTutorialLevel::ObjectiveItem(const engine::Transfor
     return item ? item : row;
 }
 
-engine::Vector3 BaseTutorialLevel::ArrowOnScreen(const engine::Vector3& at, bool local) const {
+std::optional<BaseTutorialLevel::ArrowReach> BaseTutorialLevel::ArrowReachOnScreen(
+    bool local) const {
     const TutorialArrow* arrow = tutController ? tutController->arrow.get() : nullptr;
     const Tutorial* driver = Driver();
-    if (!arrow || !driver || !driver->canvas) return at;
-    const engine::Vector2 half = HalfSize(arrow->arrow.get());
-    const float swing = local ? arrow->distance : HudOffset({arrow->distance, 0, 0}).x;
-    const engine::Rect bounds = local ? driver->canvas->rect() : ScreenRect(*driver->canvas);
-    return Inside(at, {-half.x - swing, -half.y}, {half.x + swing, half.y}, bounds);
+    if (!arrow || !driver || !driver->canvas) return std::nullopt;
+    const float scale = std::abs(driver->canvas->lossyScale().x);
+    const float swing = local ? arrow->distance * scale : HudOffset({arrow->distance, 0, 0}).x;
+    return ArrowReach{HalfSize(arrow->arrow.get()), swing, ScreenRect(*driver->canvas)};
 }
 
 engine::Vector3 BaseTutorialLevel::HandOnScreen(const engine::Vector3& at, float rise) const {
@@ -272,13 +272,11 @@ BaseTutorialLevel::ArrowPlace BaseTutorialLevel::Beside(const engine::Vector3& c
                                                         const engine::Vector3& at, bool flip,
                                                         const std::optional<engine::Rect>& target,
                                                         bool local) const {
-    const TutorialArrow* arrow = tutController ? tutController->arrow.get() : nullptr;
-    const Tutorial* driver = Driver();
-    if (!arrow || !driver || !driver->canvas) return {at, flip};
-    const engine::Vector2 half = HalfSize(arrow->arrow.get());
-    const float scale = std::abs(driver->canvas->lossyScale().x);
-    const float swing = local ? arrow->distance * scale : HudOffset({arrow->distance, 0, 0}).x;
-    const engine::Rect screen = ScreenRect(*driver->canvas);
+    const std::optional<ArrowReach> arrow = ArrowReachOnScreen(local);
+    if (!arrow) return {at, flip};
+    const engine::Vector2 half = arrow->half;
+    const float swing = arrow->swing;
+    const engine::Rect& screen = arrow->screen;
     const auto onScreen = [&](const engine::Vector3& p) {
         return Inside(p, {-half.x - swing, -half.y}, {half.x + swing, half.y}, screen);
     };
@@ -315,12 +313,10 @@ BaseTutorialLevel::ArrowPlace BaseTutorialLevel::Beside(const engine::Vector3& c
 
 void BaseTutorialLevel::Aim(const ArrowPlace& place, const std::optional<engine::Rect>& target,
                             bool local) {
-    const TutorialArrow* arrow = tutController ? tutController->arrow.get() : nullptr;
-    const Tutorial* driver = Driver();
-    if (!arrow || !driver || !driver->canvas) return;
-    const engine::Vector2 half = HalfSize(arrow->arrow.get());
-    const float scale = std::abs(driver->canvas->lossyScale().x);
-    const float swing = local ? arrow->distance * scale : HudOffset({arrow->distance, 0, 0}).x;
+    const std::optional<ArrowReach> arrow = ArrowReachOnScreen(local);
+    if (!arrow) return;
+    const engine::Vector2 half = arrow->half;
+    const float swing = arrow->swing;
     const engine::Rect reach{place.at.x - half.x - swing, place.at.y - half.y, 2 * (half.x + swing),
                              2 * half.y};
     aimed = target ? LessonView::Union(reach, *target) : reach;

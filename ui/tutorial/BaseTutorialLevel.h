@@ -2,9 +2,9 @@
 // A lesson's script: advanced one step per OnNextQueue. The base watches for the first
 // tutorial bottle to fall (the lesson's start) and offers the step actions the scripts are
 // written with.
-#include "engine/core/Behaviour.h"
 #include <optional>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
@@ -84,9 +84,15 @@ class BaseTutorialLevel : public engine::Behaviour {
     void ArrowTo(const engine::Transform* target, const engine::Vector3& offset, float wait,
                  bool flip = false);
     void ArrowAt(const engine::Vector3& position, float wait, bool flip, bool local);
-    // Moves a resting point in just far enough that the arrow, with its swing, or the hand,
-    // with its tap, stays on the screen. `local`: the point is in the canvas's own units.
-    engine::Vector3 ArrowOnScreen(const engine::Vector3& at, bool local) const;
+    // The arrow's half size and its swing's reach in screen units (`local`: the swing is in the
+    // canvas's own units), with the screen; none without an arrow or canvas.
+    struct ArrowReach {
+        engine::Vector2 half;
+        float swing = 0;
+        engine::Rect screen;
+    };
+    std::optional<ArrowReach> ArrowReachOnScreen(bool local) const;
+    // Moves a resting point in just far enough that the hand, with its tap, stays on the screen.
     engine::Vector3 HandOnScreen(const engine::Vector3& at, float rise) const;
     void SliceGesture();
     void TouchGesture(const engine::Transform* target, const engine::Vector3& offset,

@@ -82,14 +82,13 @@ void PlayLinks::CountTutorialCrash(BottleHanlder& bottle) {
     if (!gm) return;
     const auto& watched = gm->curBottle;
     if (!Watched(*gm, bottle)) return;
-    const Tutorial* tutorial = Tutorial::instance.get();
+    Tutorial* tutorial = Tutorial::instance.get();
     if (tutorial && tutorial->isTrue && !tutorial->FinishUpdate()) {
         Drop(gm->curBottle, bottle);
         return;
     }
     gm->tutBottleCrash += 1;
-    if (gm->tutBottleCrash == static_cast<int>(watched.size()))
-        if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->NextQueue();
+    if (tutorial && gm->tutBottleCrash == static_cast<int>(watched.size())) tutorial->NextQueue();
 }
 
 int PlayLinks::AddScore(int points) {
