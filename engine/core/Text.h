@@ -98,6 +98,8 @@ class Text {
     // Every piece between separators, empty pieces kept ("a;;b" gives three).
     static std::vector<std::string> Split(std::string_view text, char separator);
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+    // Appends a code point (below 0x110000) in UTF-8, one to four bytes.
+    static void AppendUtf8(std::string& out, char32_t cp);
 
     static std::optional<std::int32_t> TryParseInt32(std::string_view text);
     static std::optional<std::int64_t> TryParseInt64(std::string_view text);

@@ -13,29 +13,12 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     std::string out;
@@ -55,7 +38,7 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
         }
         // A surrogate left unpaired has no UTF-8 form.
         if (cp >= 0xD800 && cp <= 0xDFFF) cp = kReplacement;
-        AppendUtf8(out, cp);
+        Text::AppendUtf8(out, cp);
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "engine/core/Text.h"
 #include "online/transport/JsonDepth.h"
 #include "online/transport/JsonWriter.h"
 
@@ -16,24 +17,6 @@ int HexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
 }
 
 // The code of a backslash, "u" or "U", four hex digits at `at`, or -1.
@@ -65,12 +48,12 @@ std::string DecodeUnicodeEscapes(std::string_view text) {
             ++i;
             continue;
         }
-        auto cp = static_cast<std::uint32_t>(code);
+        auto cp = static_cast<char32_t>(code);
         i += 5;
         if (cp >= 0xD800 && cp < 0xDC00) {
             const int low = UnicodeEscapeAt(text, i + 1);
             if (low >= 0xDC00 && low < 0xE000) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<std::uint32_t>(low) - 0xDC00);
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00);
                 i += 6;
             } else {
                 cp = 0xFFFD;
@@ -78,7 +61,7 @@ std::string DecodeUnicodeEscapes(std::string_view text) {
         } else if (cp >= 0xDC00 && cp < 0xE000) {
             cp = 0xFFFD;
         }
-        AppendUtf8(out, cp);
+        engine::Text::AppendUtf8(out, cp);
     }
     return out;
 }
